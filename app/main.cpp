@@ -1,0 +1,17 @@
+#include "game/Forms.h"
+
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vurod Bopple"));
+    platform::registerFontSubstitutions();
+    platform::useRealRuntime();
+
+    Forms::pingBopple(); // the start-up window; its Load shows the first screen
+    return QApplication::exec();
+}

@@ -1,0 +1,210 @@
+#include "PingBopple.h"
+
+#include "Module1.h"
+
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+
+#include <cmath>
+
+namespace {
+
+using Integer = GameState::Integer;
+using platform::Label;
+using platform::Shape;
+
+const QColor lightGrey(192, 192, 192);
+const QColor darkBlue(0, 0, 64);
+const QColor wallBorder(0, 0, 192);
+const QColor ballRed(255, 0, 0);
+
+void wallLabel(Label& label, const QString& caption, double left, double top, double height)
+{
+    label.move(left, top, 375, height);
+    label.setCaption(caption);
+    label.setAlignment(Qt::AlignHCenter);
+    label.setColours(Qt::white, darkBlue);
+}
+
+void obstacle(Shape& shape, double left, double top, double width, double height)
+{
+    shape.move(left, top, width, height);
+    shape.setKind(Shape::RoundedRectangle);
+    shape.setFill(darkBlue);
+    shape.setBorder(wallBorder);
+}
+
+// The whole part of a non-negative value.
+double wholePart(double value) { return std::floor(value); }
+
+Integer negated(Integer value) { return Integer(-value); }
+
+} // namespace
+
+PingBopple::PingBopple()
+    : Form({QStringLiteral("Vurod Bopple"), 2115, 1845, 4830, 3510, lightGrey})
+{
+    obstacle(Object(0), 0, 0, 375, 3495);
+    obstacle(Object(1), 3600, 0, 735, 135);
+    obstacle(Object(2), 480, 3360, 735, 135);
+    obstacle(Object(3), 4440, 0, 375, 3495);
+
+    for (Shape& ball : Ball) {
+        ball.move(0, 0, 255, 255);
+        ball.setKind(Shape::Circle);
+        ball.setFill(ballRed);
+        ball.setBorder(Qt::black, 2);
+        ball.setVisible(false);
+    }
+
+    const QFont scoreFont = platform::fontOf(QStringLiteral("MS Sans Serif"), 12);
+    wallLabel(PlayerLabel(1), QStringLiteral("0"), 4440, 120, 255);
+    wallLabel(PlayerLabel(2), QStringLiteral("0"), 0, 3120, 255);
+    PlayerLabel(1).setFont(scoreFont);
+    PlayerLabel(2).setFont(scoreFont);
+
+    LabelTime.move(2280, 1560, 375, 495);
+    LabelTime.setCaption(QStringLiteral("3"));
+    LabelTime.setColours(Qt::black, lightGrey);
+    LabelTime.setFont(platform::fontOf(QStringLiteral("Century Gothic"), 24, true));
+    LabelTime.setVisible(false);
+
+    wallLabel(TimeLabel, QStringLiteral("-----"), 0, 360, 255);
+    wallLabel(Label1, QStringLiteral("Time"), 0, 120, 255);
+    // Each score caption names the player whose number it stands next to.
+    wallLabel(Label2, QStringLiteral("P2 score"), 0, 2640, 495);
+    wallLabel(Label3, QStringLiteral("P1 score"), 4440, 480, 495);
+
+    // Drawing order, bottom first: walls and paddles, ball 0, the score numbers,
+    // balls 1 to 12, then the other labels.
+    for (int i = 0; i <= 3; ++i)
+        addControl(Object(i));
+    addControl(Ball(0));
+    addControl(PlayerLabel(1));
+    addControl(PlayerLabel(2));
+    for (int i = 1; i <= 12; ++i)
+        addControl(Ball(i));
+    for (Label* label : {&LabelTime, &TimeLabel, &Label1, &Label2, &Label3})
+        addControl(*label);
+
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    WaitTimer.setEnabled(false);
+    WaitTimer.setInterval(1000);
+    Timer3.setHandler([this] { Timer3_Timer(); });
+}
+
+void PingBopple::Form_Load()
+{
+    platform::Randomize();
+    Show();
+}
+
+void PingBopple::Form_Unload() { Module1::QuitGame(); }
+
+void PingBopple::SetBall(int i)
+{
+    auto& g = Module1::Game;
+    Shape& ball = Ball(i);
+    // The random values are drawn in this order whatever the settings.
+    ball.setLeft(wholePart(platform::Rnd() * 1000 + 1680));
+    ball.setTop(wholePart(platform::Rnd() * 360 + 1440));
+    if (g.BallsBounce)
+        ball.setLeft(2000 + 255 * i); // in a row, edge to edge
+    if (g.RandomSpeed) {
+        g.BallDX(i) = Integer(wholePart(platform::Rnd() * 30 + 60) + g.BaseSpeed);
+        g.BallDY(i) = Integer(wholePart(platform::Rnd() * 30 + 60) + g.BaseSpeed);
+    } else {
+        g.BallDX(i) = Integer(50 + g.BaseSpeed);
+        g.BallDY(i) = Integer(50 + g.BaseSpeed);
+    }
+    if (platform::Rnd() > 0.5)
+        g.BallDX(i) = negated(g.BallDX(i));
+    if (platform::Rnd() > 0.5)
+        g.BallDY(i) = negated(g.BallDY(i));
+    ball.setVisible(true);
+}
+
+void PingBopple::MoveBalls()
+{
+    using Module1::Collide;
+    auto& g = Module1::Game;
+    // Walls and paddles do not move during this pass.
+    const Module1::Box leftWall = Module1::BoxOf(Object(0));
+    const Module1::Box rightWall = Module1::BoxOf(Object(3));
+    const Module1::Box topPaddle = Module1::BoxOf(Object(1));
+    const Module1::Box bottomPaddle = Module1::BoxOf(Object(2));
+    for (int i = 0; i <= g.LastBall; ++i) {
+        Shape& ball = Ball(i);
+        if (!ball.isVisible())
+            continue;
+        ball.setLeft(ball.left() + g.BallDX(i));
+        ball.setTop(ball.top() + g.BallDY(i));
+        // Every hit flips once: a ball still inside an obstacle next tick flips again.
+        const Module1::Box box = Module1::BoxOf(ball);
+        if (Collide(box, leftWall))
+            g.BallDX(i) = negated(g.BallDX(i));
+        if (Collide(box, rightWall))
+            g.BallDX(i) = negated(g.BallDX(i));
+        if (Collide(box, topPaddle))
+            g.BallDY(i) = negated(g.BallDY(i));
+        if (Collide(box, bottomPaddle))
+            g.BallDY(i) = negated(g.BallDY(i));
+    }
+}
+
+void PingBopple::BounceBalls()
+{
+    auto& g = Module1::Game;
+    // Positions do not change in this pass: round each ball's box once.
+    std::array<Module1::Box, 13> boxes;
+    for (int i = 0; i <= g.LastBall; ++i)
+        boxes[std::size_t(i)] = Module1::BoxOf(Ball(i));
+    for (int i = 0; i <= g.LastBall; ++i) {
+        if (!Ball(i).isVisible())
+            continue;
+        // Once per overlapping ball: two neighbours cancel out.
+        for (int j = 0; j <= g.LastBall; ++j) {
+            if (j != i && Ball(j).isVisible() &&
+                Module1::Collide(boxes[std::size_t(i)], boxes[std::size_t(j)])) {
+                g.BallDX(i) = negated(g.BallDX(i));
+                g.BallDY(i) = negated(g.BallDY(i));
+            }
+        }
+    }
+}
+
+void PingBopple::CheckIfWin()
+{
+    auto& g = Module1::Game;
+    for (int i = 0; i <= g.LastBall; ++i) {
+        Shape& ball = Ball(i);
+        if (ball.top() < -300) { // left past the top paddle
+            PlayerScore(2);
+            ball.setTop(1000);
+            ball.setVisible(false);
+        }
+        if (ball.top() > 3700) { // left past the bottom paddle
+            PlayerScore(1);
+            ball.setTop(1000);
+            ball.setVisible(false);
+        }
+    }
+}
+
+void PingBopple::PlayerScore(int p)
+{
+    auto& score = Module1::Game.Score(p);
+    // A score stops at the largest 16-bit value instead of wrapping round.
+    if (score < std::numeric_limits<Integer>::max())
+        ++score;
+    PlayerLabel(p).setCaption(QString::number(score));
+}
+
+void PingBopple::Timer3_Timer()
+{
+    MoveBalls();
+    if (Module1::Game.BallsBounce)
+        BounceBalls();
+    CheckIfWin();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/FixedArray.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/Timer.h"
+
+// The playfield: two walls, two paddles, thirteen balls, the score and clock
+// labels, the countdown digit and the timers that drive play. Its controls are
+// the model of the field: a ball is in play exactly while it is visible.
+class PingBopple : public platform::Form {
+public:
+    PingBopple();
+
+    // Serves ball i: a random place near the middle, a step and a direction.
+    void SetBall(int i);
+    // One ball tick's passes over balls 0 to LastBall.
+    void MoveBalls();
+    void BounceBalls();
+    void CheckIfWin();
+    // One more point for player p (1 or 2), shown at once.
+    void PlayerScore(int p);
+
+    platform::Label Label3;    // "P1 score" on the right wall
+    platform::Label Label2;    // "P2 score" on the left wall
+    platform::Label Label1;    // "Time"
+    platform::Label TimeLabel; // seconds left
+    platform::Label LabelTime; // countdown digit
+    platform::FixedArray<platform::Shape, 0, 12> Ball;
+    platform::FixedArray<platform::Label, 1, 2> PlayerLabel;
+    // 0 left wall, 1 top paddle (player 1), 2 bottom paddle (player 2), 3 right wall.
+    platform::FixedArray<platform::Shape, 0, 3> Object;
+
+    platform::Timer Timer1;    // paddle 1
+    platform::Timer Timer2;    // paddle 2
+    platform::Timer Timer3;    // ball tick
+    platform::Timer Timer4;    // regeneration
+    platform::Timer Timer5;    // game clock
+    platform::Timer WaitTimer; // countdown
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void Timer3_Timer();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// The window fonts are Windows fonts; map them to metric-compatible free ones.
+void registerFontSubstitutions();
+
+// A font of the given point size at 96 dpi, sized in pixels so text keeps its
+// place in the twip layout on every screen.
+QFont fontOf(const QString& family, double points, bool bold = false);
+
+// The default font of windows and controls.
+QFont defaultFont();
+
+} // namespace platform

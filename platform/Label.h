@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LightControl.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// A caption in a box. Words wrap; text that would not fit its box is drawn
+// in a smaller size rather than cut off.
+class Label : public LightControl {
+public:
+    Label();
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    void setAlignment(Qt::Alignment alignment);
+    void setColours(QColor text, QColor back); // an invalid back colour is transparent
+    void setFont(const QFont& font);
+    const QFont& font() const { return font_; }
+    // The font the caption is drawn in, after shrinking to fit.
+    QFont fittedFont() const;
+
+    void paint(QPainter& painter) const override;
+
+private:
+    int textFlags() const;
+
+    QString caption_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    QColor text_ = Qt::black;
+    QColor back_;
+    QFont font_;
+    mutable QFont fitted_;
+    mutable QSizeF fittedFor_;
+    mutable bool fittedValid_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "LightControl.h"
+
+#include <QColor>
+
+namespace platform {
+
+// A straight line from (x1, y1) to (x2, y2), in twips.
+class Line : public LightControl {
+public:
+    void setPoints(double x1, double y1, double x2, double y2);
+    void setColour(QColor colour);
+
+    double x1() const { return x1_; }
+    double y1() const { return y1_; }
+    double x2() const { return x2_; }
+    double y2() const { return y2_; }
+
+    bool contains(QPointF) const override { return false; }
+    void paint(QPainter& painter) const override;
+
+private:
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    QColor colour_ = Qt::black;
+};
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Virtual time for tests: nothing happens until advance() or processEvents(),
+// and then due timers fire in order of their due time (ties: the one started
+// first). A whole game plays in milliseconds, the same way every time.
+class ManualClock : public Clock {
+public:
+    void start(Timer& timer, int intervalMs) override;
+    void stop(Timer& timer) override;
+    // Moves to the next due timer and fires it (the event pump of a wait).
+    void processEvents() override;
+
+    // Fires every timer due within the next ms milliseconds, in order.
+    void advance(std::int64_t ms);
+    // Fires due timers until pred() holds or maxMs have passed; true if it held.
+    template <class Pred> bool advanceUntil(Pred pred, std::int64_t maxMs)
+    {
+        const std::int64_t limit = now_ + maxMs;
+        while (!pred()) {
+            if (!fireNext(limit))
+                return false;
+        }
+        return true;
+    }
+
+    std::int64_t now() const { return now_; }
+    bool isRunning(const Timer& timer) const;
+
+private:
+    struct Entry {
+        Timer* timer;
+        std::int64_t due;
+        std::int64_t interval;
+        std::uint64_t order;
+    };
+
+    bool fireNext(std::int64_t limit);
+
+    std::vector<Entry> entries_;
+    std::int64_t now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "Runtime.h"
+
+#include "ManualClock.h"
+#include "RealClock.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QWidget>
+#include <cstdio>
+#include <deque>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct State {
+    std::unique_ptr<Clock> clock;
+    ManualClock* manual = nullptr;
+    QRandomGenerator random{1u};
+    std::deque<double> scripted;
+    QStringList messages;
+    bool ended = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+Clock& clock()
+{
+    auto& s = state();
+    if (!s.clock)
+        s.clock = std::make_unique<RealClock>();
+    return *s.clock;
+}
+
+void useRealRuntime()
+{
+    auto& s = state();
+    s.clock = std::make_unique<RealClock>();
+    s.manual = nullptr;
+    s.scripted.clear();
+    s.ended = false;
+}
+
+ManualClock& useTestRuntime()
+{
+    auto& s = state();
+    auto manual = std::make_unique<ManualClock>();
+    s.manual = manual.get();
+    s.clock = std::move(manual);
+    s.random.seed(1u);
+    s.scripted.clear();
+    s.messages.clear();
+    s.ended = false;
+    return *s.manual;
+}
+
+double Rnd()
+{
+    auto& s = state();
+    if (!s.scripted.empty()) {
+        const double value = s.scripted.front();
+        s.scripted.pop_front();
+        return value;
+    }
+    return s.random.generateDouble(); // 53 random bits: never 1.0
+}
+
+void Randomize()
+{
+    state().random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void Randomize(unsigned int seed) { state().random.seed(seed); }
+
+void scriptRnd(std::vector<double> values)
+{
+    auto& s = state();
+    s.scripted.assign(values.begin(), values.end());
+}
+
+std::size_t scriptedRndLeft() { return state().scripted.size(); }
+
+void MsgBox(const QString& text)
+{
+    auto& s = state();
+    if (s.manual) {
+        s.messages << text;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+QStringList takeMessages() { return std::exchange(state().messages, {}); }
+
+bool DoEvents()
+{
+    if (!hasEnded())
+        clock().processEvents();
+    return !hasEnded();
+}
+
+void End()
+{
+    auto& s = state();
+    s.ended = true;
+    if (s.manual)
+        return;
+    // Nothing is kept between runs, so there is nothing to save or flush but
+    // the standard streams; leaving at once also unwinds any nested event pump.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+bool hasEnded() { return state().ended; }
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "RuntimeError.h"
+
+namespace platform {
+
+namespace {
+const char* describe(RuntimeError::Code code)
+{
+    switch (code) {
+    case RuntimeError::Overflow:
+        return "Overflow";
+    case RuntimeError::SubscriptOutOfRange:
+        return "Subscript out of range";
+    case RuntimeError::TypeMismatch:
+        return "Type mismatch";
+    case RuntimeError::InvalidPropertyValue:
+        return "Invalid property value";
+    }
+    return "Run-time error";
+}
+} // namespace
+
+RuntimeError::RuntimeError(Code code)
+    : std::runtime_error(describe(code))
+    , code_(code)
+{
+}
+
+} // namespace platform

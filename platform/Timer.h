@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// A timer control: while enabled with a non-zero interval it calls its handler
+// every interval milliseconds on the clock of the runtime. A handler that is
+// still running is not entered again by a nested event pump.
+class Timer {
+public:
+    static constexpr long maxInterval = 65535;
+
+    Timer() = default;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    long interval() const { return interval_; }
+    // 0 stops the timer. Outside 0..65535 raises RuntimeError (InvalidPropertyValue).
+    // A new value restarts the period; the value it already has changes nothing.
+    void setInterval(long ms);
+
+    bool isEnabled() const { return enabled_; }
+    // Enabling a timer that is already enabled does not restart its period.
+    void setEnabled(bool enabled);
+
+    bool isRunning() const { return running_; }
+    bool isInHandler() const { return inHandler_; }
+
+    // Called by the clock when the period has elapsed.
+    void fire();
+
+private:
+    void update();
+
+    std::function<void()> handler_;
+    long interval_ = 0;
+    bool enabled_ = true;
+    bool running_ = false;
+    bool inHandler_ = false;
+};
+
+} // namespace platform

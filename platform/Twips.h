@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+
+namespace platform {
+
+// Layouts are in twips; 15 twips make one logical pixel. Qt's high-dpi scaling
+// maps logical pixels to the screen.
+inline constexpr double twipsPerPixel = 15.0;
+
+inline constexpr double toPixels(double twips) { return twips / twipsPerPixel; }
+
+inline QRectF toPixels(double left, double top, double width, double height)
+{
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+inline QRect toWholePixels(double left, double top, double width, double height)
+{
+    return toPixels(left, top, width, height).toAlignedRect();
+}
+
+} // namespace platform

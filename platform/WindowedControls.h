@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <initializer_list>
+
+namespace platform {
+
+// Controls with a window of their own are Qt's widgets, placed in twips
+// (relative to their parent: the form or a frame) and named for assistive tools.
+struct TwipRect {
+    double left, top, width, height;
+};
+
+QPushButton* makeCommandButton(QWidget* parent, const QString& caption, TwipRect at);
+QRadioButton* makeOptionButton(QWidget* parent, const QString& caption, TwipRect at);
+QCheckBox* makeCheckBox(QWidget* parent, const QString& caption, TwipRect at);
+QLineEdit* makeTextBox(QWidget* parent, const QString& text, TwipRect at,
+                       const QString& accessibleName);
+QGroupBox* makeFrame(QWidget* parent, const QString& caption, TwipRect at);
+
+// Tab visits the widgets in the given order.
+void setTabOrder(std::initializer_list<QWidget*> order);
+
+} // namespace platform
