@@ -63,7 +63,6 @@ void Form::load()
 void Form::Show()
 {
     show();
-    raise();
     activateWindow();
 }
 

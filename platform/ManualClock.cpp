@@ -53,7 +53,6 @@ bool ManualClock::fireNext(std::int64_t limit)
     next->due += next->interval;
     if (next->due < now_)
         next->due = now_ + next->interval;
-    next->order = nextOrder_++;
     Timer* timer = next->timer; // the handler may start or stop timers
     timer->fire();
     return true;
