@@ -13,5 +13,7 @@ int main(int argc, char* argv[])
     platform::useRealRuntime();
 
     Forms::pingBopple(); // the start-up window; its Load shows the first screen
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    Forms::unloadAll(); // windows go before the application object
+    return status;
 }

@@ -156,20 +156,31 @@ void PingBopple::MoveBalls()
 void PingBopple::BounceBalls()
 {
     auto& g = Module1::Game;
-    // Positions do not change in this pass: round each ball's box once.
+    // Positions do not change in this pass: take each ball's box and visibility once.
+    const std::size_t last = std::size_t(g.LastBall);
     std::array<Module1::Box, 13> boxes;
-    for (int i = 0; i <= g.LastBall; ++i)
-        boxes[std::size_t(i)] = Module1::BoxOf(Ball(i));
-    for (int i = 0; i <= g.LastBall; ++i) {
-        if (!Ball(i).isVisible())
+    std::array<bool, 13> inPlay;
+    for (std::size_t i = 0; i <= last; ++i) {
+        boxes[i] = Module1::BoxOf(Ball(int(i)));
+        inPlay[i] = Ball(int(i)).isVisible();
+    }
+    // A ball turns once per ball in play it overlaps, so two neighbours cancel
+    // out. Overlap is symmetric: test each pair once and count it for both.
+    std::array<bool, 13> turns{};
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (!inPlay[i])
             continue;
-        // Once per overlapping ball: two neighbours cancel out.
-        for (int j = 0; j <= g.LastBall; ++j) {
-            if (j != i && Ball(j).isVisible() &&
-                Module1::Collide(boxes[std::size_t(i)], boxes[std::size_t(j)])) {
-                g.BallDX(i) = negated(g.BallDX(i));
-                g.BallDY(i) = negated(g.BallDY(i));
+        for (std::size_t j = i + 1; j <= last; ++j) {
+            if (inPlay[j] && Module1::Collide(boxes[i], boxes[j])) {
+                turns[i] = !turns[i];
+                turns[j] = !turns[j];
             }
+        }
+    }
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (turns[i]) {
+            g.BallDX(int(i)) = negated(g.BallDX(int(i)));
+            g.BallDY(int(i)) = negated(g.BallDY(int(i)));
         }
     }
 }
