@@ -17,8 +17,7 @@ struct Field {
     double left[13], top[13];
     GameState saved;
 
-    Field()
-    {
+    Field() {
         auto& g = Module1::Game;
         g = GameState{};
         g.LastBall = 12;
@@ -34,8 +33,7 @@ struct Field {
         saved = g;
     }
 
-    void restore()
-    {
+    void restore() {
         Module1::Game = saved;
         for (int i = 0; i <= 12; ++i) {
             f.Ball(i).setLeft(left[i]);
@@ -43,31 +41,28 @@ struct Field {
         }
     }
 
-    void tick()
-    {
+    void tick() {
         f.MoveBalls();
         f.BounceBalls();
         f.CheckIfWin();
     }
 };
 
-void BM_BallTick(benchmark::State& state)
-{
+void BM_BallTick(benchmark::State& state) {
     Field field;
     for (auto _ : state) {
         for (int n = 0; n < Field::ticksPerBatch; ++n)
             field.tick();
         field.restore();
     }
-    state.counters["per_tick"] = benchmark::Counter(
-        double(state.iterations()) * Field::ticksPerBatch,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tick"] =
+        benchmark::Counter(double(state.iterations()) * Field::ticksPerBatch,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BallTick);
 
 // The same, plus the repaint requests the event loop issues after each tick.
-void BM_BallTickWithRepaintRequests(benchmark::State& state)
-{
+void BM_BallTickWithRepaintRequests(benchmark::State& state) {
     Field field;
     for (auto _ : state) {
         for (int n = 0; n < Field::ticksPerBatch; ++n) {
@@ -76,16 +71,15 @@ void BM_BallTickWithRepaintRequests(benchmark::State& state)
         }
         field.restore();
     }
-    state.counters["per_tick"] = benchmark::Counter(
-        double(state.iterations()) * Field::ticksPerBatch,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tick"] =
+        benchmark::Counter(double(state.iterations()) * Field::ticksPerBatch,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BallTickWithRepaintRequests);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::useTestRuntime();

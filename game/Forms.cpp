@@ -8,8 +8,7 @@ namespace Forms {
 
 namespace {
 
-template <class F> F& loaded(std::unique_ptr<F>& slot)
-{
+template <class F> F& loaded(std::unique_ptr<F>& slot) {
     if (!slot) {
         slot = std::make_unique<F>();
         slot->load();
@@ -21,8 +20,12 @@ std::unique_ptr<PingBopple> thePingBopple;
 
 } // namespace
 
-PingBopple& pingBopple() { return loaded(thePingBopple); }
+PingBopple& pingBopple() {
+    return loaded(thePingBopple);
+}
 
-void unloadAll() { thePingBopple.reset(); }
+void unloadAll() {
+    thePingBopple.reset();
+}
 
 } // namespace Forms

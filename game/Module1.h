@@ -14,10 +14,9 @@ extern GameState Game;
 // Strict overlap of two rectangles: touching edges do not collide. Inline: the
 // ball tick calls it up to 221 times.
 constexpr bool Collide(GameState::Integer top1, GameState::Integer height1,
-                       GameState::Integer left1, GameState::Integer width1,
-                       GameState::Integer top2, GameState::Integer height2,
-                       GameState::Integer left2, GameState::Integer width2)
-{
+                       GameState::Integer left1, GameState::Integer width1, GameState::Integer top2,
+                       GameState::Integer height2, GameState::Integer left2,
+                       GameState::Integer width2) {
     // Sums in int: 16-bit operands cannot overflow there.
     return left2 < left1 + width1 && left1 < left2 + width2 && top1 < top2 + height2 &&
            top2 < top1 + height1;
@@ -29,8 +28,7 @@ struct Box {
 };
 Box BoxOf(const platform::Shape& shape);
 
-constexpr bool Collide(const Box& a, const Box& b)
-{
+constexpr bool Collide(const Box& a, const Box& b) {
     return Collide(a.top, a.height, a.left, a.width, b.top, b.height, b.left, b.width);
 }
 

@@ -18,16 +18,14 @@ const QColor darkBlue(0, 0, 64);
 const QColor wallBorder(0, 0, 192);
 const QColor ballRed(255, 0, 0);
 
-void wallLabel(Label& label, const QString& caption, double left, double top, double height)
-{
+void wallLabel(Label& label, const QString& caption, double left, double top, double height) {
     label.move(left, top, 375, height);
     label.setCaption(caption);
     label.setAlignment(Qt::AlignHCenter);
     label.setColours(Qt::white, darkBlue);
 }
 
-void obstacle(Shape& shape, double left, double top, double width, double height)
-{
+void obstacle(Shape& shape, double left, double top, double width, double height) {
     shape.move(left, top, width, height);
     shape.setKind(Shape::RoundedRectangle);
     shape.setFill(darkBlue);
@@ -35,15 +33,18 @@ void obstacle(Shape& shape, double left, double top, double width, double height
 }
 
 // The whole part of a non-negative value.
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value) {
+    return std::floor(value);
+}
 
-Integer negated(Integer value) { return Integer(-value); }
+Integer negated(Integer value) {
+    return Integer(-value);
+}
 
 } // namespace
 
 PingBopple::PingBopple()
-    : Form({QStringLiteral("Vurod Bopple"), 2115, 1845, 4830, 3510, lightGrey})
-{
+    : Form({QStringLiteral("Vurod Bopple"), 2115, 1845, 4830, 3510, lightGrey}) {
     obstacle(Object(0), 0, 0, 375, 3495);
     obstacle(Object(1), 3600, 0, 735, 135);
     obstacle(Object(2), 480, 3360, 735, 135);
@@ -94,16 +95,16 @@ PingBopple::PingBopple()
     Timer3.setHandler([this] { Timer3_Timer(); });
 }
 
-void PingBopple::Form_Load()
-{
+void PingBopple::Form_Load() {
     platform::Randomize();
     Show();
 }
 
-void PingBopple::Form_Unload() { Module1::QuitGame(); }
+void PingBopple::Form_Unload() {
+    Module1::QuitGame();
+}
 
-void PingBopple::SetBall(int i)
-{
+void PingBopple::SetBall(int i) {
     auto& g = Module1::Game;
     Shape& ball = Ball(i);
     // The random values are drawn in this order whatever the settings.
@@ -125,8 +126,7 @@ void PingBopple::SetBall(int i)
     ball.setVisible(true);
 }
 
-void PingBopple::MoveBalls()
-{
+void PingBopple::MoveBalls() {
     using Module1::Collide;
     auto& g = Module1::Game;
     // Walls and paddles do not move during this pass.
@@ -153,8 +153,7 @@ void PingBopple::MoveBalls()
     }
 }
 
-void PingBopple::BounceBalls()
-{
+void PingBopple::BounceBalls() {
     auto& g = Module1::Game;
     // Positions do not change in this pass: take each ball's box and visibility once.
     const std::size_t last = std::size_t(g.LastBall);
@@ -185,8 +184,7 @@ void PingBopple::BounceBalls()
     }
 }
 
-void PingBopple::CheckIfWin()
-{
+void PingBopple::CheckIfWin() {
     auto& g = Module1::Game;
     for (int i = 0; i <= g.LastBall; ++i) {
         Shape& ball = Ball(i);
@@ -203,8 +201,7 @@ void PingBopple::CheckIfWin()
     }
 }
 
-void PingBopple::PlayerScore(int p)
-{
+void PingBopple::PlayerScore(int p) {
     auto& score = Module1::Game.Score(p);
     // A score stops at the largest 16-bit value instead of wrapping round.
     if (score < std::numeric_limits<Integer>::max())
@@ -212,8 +209,7 @@ void PingBopple::PlayerScore(int p)
     PlayerLabel(p).setCaption(QString::number(score));
 }
 
-void PingBopple::Timer3_Timer()
-{
+void PingBopple::Timer3_Timer() {
     MoveBalls();
     if (Module1::Game.BallsBounce)
         BounceBalls();

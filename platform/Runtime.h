@@ -25,8 +25,8 @@ ManualClock& useTestRuntime();
 
 // Random numbers, uniform in [0, 1).
 double Rnd();
-void Randomize();                   // seeds from the clock
-void Randomize(unsigned int seed);  // a repeatable sequence
+void Randomize();                           // seeds from the clock
+void Randomize(unsigned int seed);          // a repeatable sequence
 void scriptRnd(std::vector<double> values); // tests: these values come first, in order
 std::size_t scriptedRndLeft();
 

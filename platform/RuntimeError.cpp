@@ -3,8 +3,7 @@
 namespace platform {
 
 namespace {
-const char* describe(RuntimeError::Code code)
-{
+const char* describe(RuntimeError::Code code) {
     switch (code) {
     case RuntimeError::Overflow:
         return "Overflow";
@@ -21,8 +20,6 @@ const char* describe(RuntimeError::Code code)
 
 RuntimeError::RuntimeError(Code code)
     : std::runtime_error(describe(code))
-    , code_(code)
-{
-}
+    , code_(code) {}
 
 } // namespace platform

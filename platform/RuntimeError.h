@@ -9,7 +9,12 @@ namespace platform {
 // Game paths never raise one; the Custom Rules dialog catches and reports them.
 class RuntimeError : public std::runtime_error {
 public:
-    enum Code { Overflow = 6, SubscriptOutOfRange = 9, TypeMismatch = 13, InvalidPropertyValue = 380 };
+    enum Code {
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        TypeMismatch = 13,
+        InvalidPropertyValue = 380
+    };
 
     explicit RuntimeError(Code code);
 

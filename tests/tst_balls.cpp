@@ -13,23 +13,20 @@ class TestBalls : public QObject {
     std::unique_ptr<GameFixture> fx;
     PingBopple* f = nullptr;
 
-    void tick()
-    {
+    void tick() {
         f->Timer3.setInterval(10);
         fx->clock().advance(10);
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         fx = std::make_unique<GameFixture>();
         f = &fx->field();
         fx->game().LastBall = 12;
     }
     void cleanup() { fx.reset(); }
 
-    void collide_data()
-    {
+    void collide_data() {
         // Rectangle 2 around a fixed rectangle 1 at top 100, left 100, 50 x 50.
         QTest::addColumn<int>("top2");
         QTest::addColumn<int>("left2");
@@ -46,8 +43,7 @@ private slots:
         QTest::newRow("same place") << 100 << 100 << true;
         QTest::newRow("far away") << 1000 << 1000 << false;
     }
-    void collide()
-    {
+    void collide() {
         QFETCH(int, top2);
         QFETCH(int, left2);
         QFETCH(bool, hit);
@@ -55,8 +51,7 @@ private slots:
         QCOMPARE(Module1::Collide(Integer(top2), 50, Integer(left2), 50, 100, 50, 100, 50), hit);
     }
 
-    void collideRoundsShapesHalfToEven()
-    {
+    void collideRoundsShapesHalfToEven() {
         platform::Shape a, b;
         a.move(0, 0, 100, 100);
         b.move(100.5, 0, 100, 100); // rounds to 100: touching
@@ -67,8 +62,7 @@ private slots:
         QVERIFY(Module1::Collide(Module1::BoxOf(a), Module1::BoxOf(b)));
     }
 
-    void setBall_data()
-    {
+    void setBall_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("bounce");
         QTest::addColumn<bool>("randomSpeed");
@@ -82,23 +76,26 @@ private slots:
         QTest::newRow("fixed speed, lowest draws")
             << 0 << false << false << 50 << QList<double>{0, 0, 0, 0} << 1680 << 1440 << 100 << 100;
         QTest::newRow("fixed speed, signs flip above one half")
-            << 2 << false << false << 10 << QList<double>{0.5, 0.5, 0.50001, 0.9}
-            << 2180 << 1620 << -60 << -60;
+            << 2 << false << false << 10 << QList<double>{0.5, 0.5, 0.50001, 0.9} << 2180 << 1620
+            << -60 << -60;
         QTest::newRow("exactly one half keeps the sign")
-            << 0 << false << false << 0 << QList<double>{0, 0, 0.5, 0.5} << 1680 << 1440 << 50 << 50;
+            << 0 << false << false << 0 << QList<double>{0, 0, 0.5, 0.5} << 1680 << 1440 << 50
+            << 50;
         QTest::newRow("random speed, highest draws")
-            << 1 << false << true << 5 << QList<double>{0.99999, 0.99999, 0.99999, 0.99999, 0.9, 0.1}
-            << 2679 << 1799 << -94 << 94;
+            << 1 << false << true << 5
+            << QList<double>{0.99999, 0.99999, 0.99999, 0.99999, 0.9, 0.1} << 2679 << 1799 << -94
+            << 94;
         QTest::newRow("random speed, x and y drawn in order")
-            << 4 << false << true << 0 << QList<double>{0.25, 0.25, 0.1, 0.7, 0.2, 0.8}
-            << 1930 << 1530 << 63 << -81;
+            << 4 << false << true << 0 << QList<double>{0.25, 0.25, 0.1, 0.7, 0.2, 0.8} << 1930
+            << 1530 << 63 << -81;
         QTest::newRow("bounce lays balls in a row, draw spent")
-            << 5 << true << true << 50 << QList<double>{0.9, 0.0, 0, 0, 0, 0} << 3275 << 1440 << 110 << 110;
+            << 5 << true << true << 50 << QList<double>{0.9, 0.0, 0, 0, 0, 0} << 3275 << 1440 << 110
+            << 110;
         QTest::newRow("bounce, ball 12 beyond the wall")
-            << 12 << true << false << 5 << QList<double>{0.1, 0.1, 0.6, 0.6} << 5060 << 1476 << -55 << -55;
+            << 12 << true << false << 5 << QList<double>{0.1, 0.1, 0.6, 0.6} << 5060 << 1476 << -55
+            << -55;
     }
-    void setBall()
-    {
+    void setBall() {
         QFETCH(int, index);
         QFETCH(bool, bounce);
         QFETCH(bool, randomSpeed);
@@ -127,8 +124,7 @@ private slots:
         QVERIFY(ball.isVisible());
     }
 
-    void servedBallsStayWithinTheirRanges()
-    {
+    void servedBallsStayWithinTheirRanges() {
         auto& g = fx->game();
         g.RandomSpeed = true;
         g.BaseSpeed = 10;
@@ -143,8 +139,7 @@ private slots:
         }
     }
 
-    void fixedSpeedMovesDiagonally()
-    {
+    void fixedSpeedMovesDiagonally() {
         auto& g = fx->game();
         g.BaseSpeed = 50;
         platform::Randomize(5);
@@ -161,8 +156,7 @@ private slots:
     }
 
     // A ball heading straight into an obstacle turns back and never gets further in.
-    void headOn_data()
-    {
+    void headOn_data() {
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("dx");
@@ -173,10 +167,10 @@ private slots:
         QTest::newRow("right wall") << 4150 << 1500 << 60 << 0 << -60 << 0;
         QTest::newRow("top paddle") << 3800 << 200 << 0 << -70 << 0 << 70;
         QTest::newRow("bottom paddle") << 600 << 3050 << 0 << 70 << 0 << -70;
-        QTest::newRow("touching the left wall does not turn") << 435 << 1500 << -60 << 0 << -60 << 0;
+        QTest::newRow("touching the left wall does not turn")
+            << 435 << 1500 << -60 << 0 << -60 << 0;
     }
-    void headOn()
-    {
+    void headOn() {
         QFETCH(int, left);
         QFETCH(int, top);
         QFETCH(int, dx);
@@ -196,11 +190,10 @@ private slots:
 
     // A ball entering a paddle from its end flips its vertical step every tick
     // it overlaps, so it stays inside until its sideways motion carries it out.
-    void sideHitOnPaddleStaysInside()
-    {
+    void sideHitOnPaddleStaysInside() {
         auto& g = fx->game();
         g.LastBall = 0;
-        f->Object(1).setLeft(1000); // the top paddle, well away from the walls
+        f->Object(1).setLeft(1000);         // the top paddle, well away from the walls
         fx->placeBall(0, 700, 20, 100, 30); // level with the paddle, left of it
         int ticksInside = 0;
         do {
@@ -220,8 +213,7 @@ private slots:
         QCOMPARE(int(g.BallDY(0)), dy);
     }
 
-    void wallSideHitFlipsEveryTick()
-    {
+    void wallSideHitFlipsEveryTick() {
         auto& g = fx->game();
         g.LastBall = 0;
         fx->placeBall(0, 4300, 1500, 50, 80); // overlapping the right wall
@@ -234,8 +226,7 @@ private slots:
         QCOMPARE(f->Ball(0).top(), 1500.0 + 4 * 80);
     }
 
-    void ballsBounceOffEachOther()
-    {
+    void ballsBounceOffEachOther() {
         auto& g = fx->game();
         g.LastBall = 3;
         fx->placeBall(0, 1000, 1000, 60, 70);
@@ -251,8 +242,7 @@ private slots:
         QCOMPARE(f->Ball(0).left(), 1000.0); // positions do not change here
     }
 
-    void ballBetweenTwoKeepsItsDirection()
-    {
+    void ballBetweenTwoKeepsItsDirection() {
         auto& g = fx->game();
         g.LastBall = 2;
         fx->placeBall(0, 1000, 1000, 60, 70);
@@ -263,8 +253,7 @@ private slots:
         QCOMPARE(QList<int>({g.BallDY(0), g.BallDY(1), g.BallDY(2)}), QList<int>({-70, 71, -72}));
     }
 
-    void scoring_data()
-    {
+    void scoring_data() {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("score1");
         QTest::addColumn<int>("score2");
@@ -273,8 +262,7 @@ private slots:
         QTest::newRow("3700 stays in play") << 3700 << 0 << 0;
         QTest::newRow("3701 scores for player 1") << 3701 << 1 << 0;
     }
-    void scoring()
-    {
+    void scoring() {
         QFETCH(int, top);
         QFETCH(int, score1);
         QFETCH(int, score2);
@@ -292,8 +280,7 @@ private slots:
         QCOMPARE(f->Ball(0).left(), 2050.0); // a lost ball keeps its Left
     }
 
-    void hiddenBallsNeverMoveOrScore()
-    {
+    void hiddenBallsNeverMoveOrScore() {
         auto& g = fx->game();
         g.LastBall = 1;
         fx->placeBall(0, 2000, -290, 50, -90); // leaves on the first tick
@@ -307,8 +294,7 @@ private slots:
         QCOMPARE(QPointF(f->Ball(1).left(), f->Ball(1).top()), QPointF(2000, 3000));
     }
 
-    void ballsBeyondLastBallAreLeftAlone()
-    {
+    void ballsBeyondLastBallAreLeftAlone() {
         auto& g = fx->game();
         g.LastBall = 0;
         fx->placeBall(0, 2000, 1500, 50, 50);
@@ -318,8 +304,7 @@ private slots:
         QCOMPARE(int(g.Score(1)), 0);
     }
 
-    void scoreStopsAtTheLargestValue()
-    {
+    void scoreStopsAtTheLargestValue() {
         auto& g = fx->game();
         g.Score(1) = 32766;
         f->PlayerScore(1);
@@ -328,14 +313,12 @@ private slots:
         QCOMPARE(f->PlayerLabel(1).caption(), QString("32767"));
     }
 
-    void tickBouncesOnlyWhenEnabled_data()
-    {
+    void tickBouncesOnlyWhenEnabled_data() {
         QTest::addColumn<bool>("bounce");
         QTest::newRow("bounce on") << true;
         QTest::newRow("bounce off") << false;
     }
-    void tickBouncesOnlyWhenEnabled()
-    {
+    void tickBouncesOnlyWhenEnabled() {
         QFETCH(bool, bounce);
         auto& g = fx->game();
         g.LastBall = 1;
@@ -349,14 +332,12 @@ private slots:
     // Bounce with thirteen balls: the last ones are served over and beyond the
     // right wall; ball 12 never gets into the field. (Balls 11 and 12 can lock
     // into a cycle out there; with some seeds they never leave at all.)
-    void bounceServeAtTheRightWall_data()
-    {
+    void bounceServeAtTheRightWall_data() {
         QTest::addColumn<unsigned>("seed");
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
             QTest::addRow("seed %u", seed) << seed;
     }
-    void bounceServeAtTheRightWall()
-    {
+    void bounceServeAtTheRightWall() {
         QFETCH(unsigned, seed);
         auto& g = fx->game();
         g.BallsBounce = true;
@@ -378,8 +359,7 @@ private slots:
     }
 
     // Whatever happens, a finished tick leaves every ball within its bounds.
-    void ballsStayInBounds()
-    {
+    void ballsStayInBounds() {
         auto& g = fx->game();
         g.BallsBounce = true;
         g.RandomSpeed = true;

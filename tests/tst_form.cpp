@@ -13,8 +13,7 @@
 class RecordingForm : public platform::Form {
 public:
     RecordingForm()
-        : Form({"Test", 600, 300, 3000, 1500, QColor(192, 192, 192)})
-    {
+        : Form({"Test", 600, 300, 3000, 1500, QColor(192, 192, 192)}) {
         under.move(300, 300, 600, 600);
         under.setFill(Qt::blue);
         over.move(600, 600, 600, 600);
@@ -30,15 +29,13 @@ public:
 protected:
     void Form_Load() override { events << "Load"; }
     void Form_Unload() override { events << "Unload"; }
-    void Form_KeyDown(int code, int shift) override
-    {
+    void Form_KeyDown(int code, int shift) override {
         events << QString("KeyDown %1 %2").arg(code).arg(shift);
     }
     void Form_KeyUp(int code, int) override { events << QString("KeyUp %1").arg(code); }
     void Form_KeyPress(int ascii) override { events << QString("KeyPress %1").arg(ascii); }
     void Form_Click() override { events << "Click"; }
-    void paintEvent(QPaintEvent* event) override
-    {
+    void paintEvent(QPaintEvent* event) override {
         painted += event->region();
         Form::paintEvent(event);
     }
@@ -48,14 +45,12 @@ class TestForm : public QObject {
     Q_OBJECT
 
     // Runs the queued repaint request, then the paint it asks for.
-    static void settle()
-    {
+    static void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
-    void showAndSettle(RecordingForm& form)
-    {
+    void showAndSettle(RecordingForm& form) {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         settle();
@@ -65,8 +60,7 @@ class TestForm : public QObject {
 private slots:
     void init() { platform::useTestRuntime(); }
 
-    void clientAreaFromTwips()
-    {
+    void clientAreaFromTwips() {
         RecordingForm form;
         QCOMPARE(form.size(), QSize(200, 100));
         QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed border: no resizing
@@ -75,23 +69,23 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
     }
 
-    void loadRunsOnce()
-    {
+    void loadRunsOnce() {
         RecordingForm form;
         form.load();
         form.load();
         QCOMPARE(form.events, QStringList{"Load"});
     }
 
-    void keyCodes_data()
-    {
+    void keyCodes_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("left arrow") << int(Qt::Key_Left) << 0 << "" << QStringList{"KeyDown 37 0"};
-        QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << "" << QStringList{"KeyDown 39 0"};
-        QTest::newRow("a") << int(Qt::Key_A) << 0 << "a" << QStringList{"KeyDown 65 0", "KeyPress 97"};
+        QTest::newRow("right arrow")
+            << int(Qt::Key_Right) << 0 << "" << QStringList{"KeyDown 39 0"};
+        QTest::newRow("a") << int(Qt::Key_A) << 0 << "a"
+                           << QStringList{"KeyDown 65 0", "KeyPress 97"};
         QTest::newRow("shift S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << "S"
                                  << QStringList{"KeyDown 83 1", "KeyPress 83"};
         QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b"
@@ -102,8 +96,7 @@ private slots:
                                << QStringList{"KeyDown 32 0", "KeyPress 32"};
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << QStringList{"KeyDown 112 0"};
     }
-    void keyCodes()
-    {
+    void keyCodes() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
@@ -114,8 +107,7 @@ private slots:
         QCOMPARE(form.events, events);
     }
 
-    void autoRepeatReleaseIsNotKeyUp()
-    {
+    void autoRepeatReleaseIsNotKeyUp() {
         RecordingForm form;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
@@ -126,8 +118,7 @@ private slots:
         QCOMPARE(form.events, (QStringList{"KeyDown 37 0", "KeyDown 37 0", "KeyUp 37"}));
     }
 
-    void closeBoxRaisesUnload()
-    {
+    void closeBoxRaisesUnload() {
         RecordingForm form;
         form.show();
         QVERIFY(!form.close()); // the handler decides; this one keeps the window
@@ -135,8 +126,7 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
-    void nothingRunsAfterEnd()
-    {
+    void nothingRunsAfterEnd() {
         RecordingForm form;
         platform::End();
         QTest::keyClick(&form, Qt::Key_Left);
@@ -144,19 +134,17 @@ private slots:
         QVERIFY(form.events.isEmpty());
     }
 
-    void laterControlsDrawOnTop()
-    {
+    void laterControlsDrawOnTop() {
         RecordingForm form;
         const QImage image = form.grab().toImage();
-        QCOMPARE(image.pixelColor(25, 25), QColor(Qt::blue));  // under only
-        QCOMPARE(image.pixelColor(50, 50), QColor(Qt::red));   // both: the later one wins
+        QCOMPARE(image.pixelColor(25, 25), QColor(Qt::blue)); // under only
+        QCOMPARE(image.pixelColor(50, 50), QColor(Qt::red));  // both: the later one wins
         QCOMPARE(image.pixelColor(150, 80), QColor(192, 192, 192));
         form.over.setVisible(false);
         QCOMPARE(form.grab().toImage().pixelColor(50, 50), QColor(Qt::blue));
     }
 
-    void movingRepaintsOnlyWhereItWasAndWhereItGoes()
-    {
+    void movingRepaintsOnlyWhereItWasAndWhereItGoes() {
         RecordingForm form;
         showAndSettle(form);
         const QRect before = form.over.paintArea();
@@ -169,8 +157,7 @@ private slots:
         QVERIFY(!form.painted.contains(QPoint(120, 20))); // far from both places
     }
 
-    void hidingRepaintsTheAreaLeft()
-    {
+    void hidingRepaintsTheAreaLeft() {
         RecordingForm form;
         showAndSettle(form);
         const QRect area = form.over.paintArea();
@@ -179,8 +166,7 @@ private slots:
         QCOMPARE(form.painted.boundingRect(), area);
     }
 
-    void clicksGoToTheControlUnderThePointer()
-    {
+    void clicksGoToTheControlUnderThePointer() {
         RecordingForm form;
         platform::Image picture;
         picture.move(1800, 300, 600, 600);
@@ -194,8 +180,7 @@ private slots:
         QCOMPARE(form.events, QStringList{"Click"});
     }
 
-    void labelTextShrinksToFit()
-    {
+    void labelTextShrinksToFit() {
         platform::registerFontSubstitutions();
         platform::Label label;
         label.move(0, 0, 375, 495);
@@ -203,8 +188,8 @@ private slots:
         const QFont fitted = label.fittedFont();
         QVERIFY(fitted.pixelSize() <= label.font().pixelSize());
         const QRectF box(0, 0, 25, 33);
-        const QRectF needed =
-            QFontMetricsF(fitted).boundingRect(box, Qt::AlignHCenter | Qt::TextWordWrap, "P1 score");
+        const QRectF needed = QFontMetricsF(fitted).boundingRect(
+            box, Qt::AlignHCenter | Qt::TextWordWrap, "P1 score");
         QVERIFY2(needed.width() <= 25.5 && needed.height() <= 33.5,
                  qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
     }

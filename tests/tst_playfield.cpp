@@ -10,20 +10,17 @@ using platform::LightControl;
 
 namespace {
 
-int zIndex(PingBopple& f, const LightControl& c)
-{
+int zIndex(PingBopple& f, const LightControl& c) {
     const auto& order = f.zOrder();
     return int(std::find(order.begin(), order.end(), &c) - order.begin());
 }
 
-QRect pixelsOf(const LightControl& c)
-{
+QRect pixelsOf(const LightControl& c) {
     return QRectF(c.left() / 15, c.top() / 15, c.width() / 15, c.height() / 15).toRect();
 }
 
 // Pixels in the box that differ from the background.
-int inkIn(const QImage& image, QRect box, QColor background)
-{
+int inkIn(const QImage& image, QRect box, QColor background) {
     int ink = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -42,8 +39,7 @@ private slots:
     void init() { fx = std::make_unique<GameFixture>(); }
     void cleanup() { fx.reset(); }
 
-    void window()
-    {
+    void window() {
         PingBopple& f = fx->field();
         QCOMPARE(f.windowTitle(), QString("Vurod Bopple"));
         QCOMPARE(f.size(), QSize(322, 234));
@@ -52,8 +48,7 @@ private slots:
         QVERIFY(f.isVisible()); // the start-up window shows itself until there is a start screen
     }
 
-    void labels_data()
-    {
+    void labels_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRectF>("twips");
         QTest::addColumn<QString>("caption");
@@ -63,32 +58,34 @@ private slots:
         QTest::newRow("Label1") << "Label1" << QRectF(0, 120, 375, 255) << "Time" << true;
         QTest::newRow("TimeLabel") << "TimeLabel" << QRectF(0, 360, 375, 255) << "-----" << true;
         QTest::newRow("LabelTime") << "LabelTime" << QRectF(2280, 1560, 375, 495) << "3" << false;
-        QTest::newRow("PlayerLabel(1)") << "PlayerLabel1" << QRectF(4440, 120, 375, 255) << "0" << true;
-        QTest::newRow("PlayerLabel(2)") << "PlayerLabel2" << QRectF(0, 3120, 375, 255) << "0" << true;
+        QTest::newRow("PlayerLabel(1)")
+            << "PlayerLabel1" << QRectF(4440, 120, 375, 255) << "0" << true;
+        QTest::newRow("PlayerLabel(2)")
+            << "PlayerLabel2" << QRectF(0, 3120, 375, 255) << "0" << true;
     }
-    void labels()
-    {
+    void labels() {
         QFETCH(QString, name);
         QFETCH(QRectF, twips);
         QFETCH(QString, caption);
         QFETCH(bool, visible);
         PingBopple& f = fx->field();
-        const std::map<QString, platform::Label*> byName{
-            {"Label3", &f.Label3},       {"Label2", &f.Label2},
-            {"Label1", &f.Label1},       {"TimeLabel", &f.TimeLabel},
-            {"LabelTime", &f.LabelTime}, {"PlayerLabel1", &f.PlayerLabel(1)},
-            {"PlayerLabel2", &f.PlayerLabel(2)}};
+        const std::map<QString, platform::Label*> byName{{"Label3", &f.Label3},
+                                                         {"Label2", &f.Label2},
+                                                         {"Label1", &f.Label1},
+                                                         {"TimeLabel", &f.TimeLabel},
+                                                         {"LabelTime", &f.LabelTime},
+                                                         {"PlayerLabel1", &f.PlayerLabel(1)},
+                                                         {"PlayerLabel2", &f.PlayerLabel(2)}};
         const platform::Label& label = *byName.at(name);
         QCOMPARE(QRectF(label.left(), label.top(), label.width(), label.height()), twips);
         QCOMPARE(label.caption(), caption);
         QCOMPARE(label.isVisible(), visible);
     }
 
-    void wallsPaddlesAndBalls()
-    {
+    void wallsPaddlesAndBalls() {
         PingBopple& f = fx->field();
-        const QRectF expected[] = {{0, 0, 375, 3495}, {3600, 0, 735, 135}, {480, 3360, 735, 135},
-                                   {4440, 0, 375, 3495}};
+        const QRectF expected[] = {
+            {0, 0, 375, 3495}, {3600, 0, 735, 135}, {480, 3360, 735, 135}, {4440, 0, 375, 3495}};
         for (int i = 0; i <= 3; ++i) {
             const auto& o = f.Object(i);
             QCOMPARE(QRectF(o.left(), o.top(), o.width(), o.height()), expected[i]);
@@ -106,8 +103,7 @@ private slots:
         }
     }
 
-    void drawingOrder()
-    {
+    void drawingOrder() {
         PingBopple& f = fx->field();
         const int topLabels[] = {zIndex(f, f.Label3), zIndex(f, f.Label2), zIndex(f, f.Label1),
                                  zIndex(f, f.TimeLabel), zIndex(f, f.LabelTime)};
@@ -116,8 +112,10 @@ private slots:
                                  zIndex(f, f.Object(2)), zIndex(f, f.Object(3))};
         const int topObstacle = *std::max_element(std::begin(obstacles), std::end(obstacles));
         const int lowestTopLabel = *std::min_element(std::begin(topLabels), std::end(topLabels));
-        const int lowestScoreLabel = *std::min_element(std::begin(scoreLabels), std::end(scoreLabels));
-        const int highestScoreLabel = *std::max_element(std::begin(scoreLabels), std::end(scoreLabels));
+        const int lowestScoreLabel =
+            *std::min_element(std::begin(scoreLabels), std::end(scoreLabels));
+        const int highestScoreLabel =
+            *std::max_element(std::begin(scoreLabels), std::end(scoreLabels));
 
         QVERIFY(lowestScoreLabel > topObstacle); // score labels stay readable on the walls
         QVERIFY(zIndex(f, f.Ball(0)) > topObstacle);
@@ -128,11 +126,11 @@ private slots:
         }
         // Listed topmost first in the layout: each label above the next.
         QVERIFY(std::is_sorted(std::rbegin(topLabels), std::rend(topLabels)));
-        QVERIFY(obstacles[3] > obstacles[2] && obstacles[2] > obstacles[1] && obstacles[1] > obstacles[0]);
+        QVERIFY(obstacles[3] > obstacles[2] && obstacles[2] > obstacles[1] &&
+                obstacles[1] > obstacles[0]);
     }
 
-    void timersAtStart()
-    {
+    void timersAtStart() {
         PingBopple& f = fx->field();
         struct Expect {
             platform::Timer* timer;
@@ -147,8 +145,7 @@ private slots:
         }
     }
 
-    void loadSeedsTheRandomSource()
-    {
+    void loadSeedsTheRandomSource() {
         platform::Randomize(1);
         const double fixedFirst = platform::Rnd();
         platform::Randomize(1);
@@ -156,15 +153,13 @@ private slots:
         QVERIFY(platform::Rnd() != fixedFirst);
     }
 
-    void closeBoxEndsTheProgram()
-    {
+    void closeBoxEndsTheProgram() {
         PingBopple& f = fx->field();
         f.close();
         QVERIFY(platform::hasEnded());
     }
 
-    void gameStateStartsZeroed()
-    {
+    void gameStateStartsZeroed() {
         const GameState& g = fx->game();
         QVERIFY(!g.ClassicMode && !g.BallsBounce && !g.RandomSpeed && !g.CountdownDone);
         for (int v : {g.BaseSpeed, g.RegenCount, g.RegenPerTick, g.TimeLimit, g.TimeLeft,
@@ -177,8 +172,7 @@ private slots:
     }
 
     // What a player sees: round balls, and score text on top of the walls.
-    void rendering()
-    {
+    void rendering() {
         PingBopple& f = fx->field();
         fx->placeBall(3, 1680, 1440, 50, 50);
         const QImage image = f.grab().toImage();

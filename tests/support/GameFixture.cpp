@@ -5,20 +5,22 @@
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 
-GameFixture::GameFixture()
-{
+GameFixture::GameFixture() {
     Forms::unloadAll();
     platform::registerFontSubstitutions();
     clock_ = &platform::useTestRuntime();
     Module1::Game = GameState{};
 }
 
-GameFixture::~GameFixture() { Forms::unloadAll(); }
+GameFixture::~GameFixture() {
+    Forms::unloadAll();
+}
 
-PingBopple& GameFixture::field() { return Forms::pingBopple(); }
+PingBopple& GameFixture::field() {
+    return Forms::pingBopple();
+}
 
-void GameFixture::placeBall(int i, double left, double top, int dx, int dy)
-{
+void GameFixture::placeBall(int i, double left, double top, int dx, int dy) {
     auto& ball = field().Ball(i);
     ball.setLeft(left);
     ball.setTop(top);
