@@ -17,7 +17,8 @@ struct Field {
     double left[13], top[13];
     GameState saved;
 
-    Field() {
+    Field()
+    {
         auto& g = Module1::Game;
         g = GameState{};
         g.LastBall = 12;
@@ -33,7 +34,8 @@ struct Field {
         saved = g;
     }
 
-    void restore() {
+    void restore()
+    {
         Module1::Game = saved;
         for (int i = 0; i <= 12; ++i) {
             f.Ball(i).setLeft(left[i]);
@@ -41,14 +43,16 @@ struct Field {
         }
     }
 
-    void tick() {
+    void tick()
+    {
         f.MoveBalls();
         f.BounceBalls();
         f.CheckIfWin();
     }
 };
 
-void BM_BallTick(benchmark::State& state) {
+void BM_BallTick(benchmark::State& state)
+{
     Field field;
     for (auto _ : state) {
         for (int n = 0; n < Field::ticksPerBatch; ++n)
@@ -62,7 +66,8 @@ void BM_BallTick(benchmark::State& state) {
 BENCHMARK(BM_BallTick);
 
 // The same, plus the repaint requests the event loop issues after each tick.
-void BM_BallTickWithRepaintRequests(benchmark::State& state) {
+void BM_BallTickWithRepaintRequests(benchmark::State& state)
+{
     Field field;
     for (auto _ : state) {
         for (int n = 0; n < Field::ticksPerBatch; ++n) {
@@ -79,7 +84,8 @@ BENCHMARK(BM_BallTickWithRepaintRequests);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::useTestRuntime();

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "PingBopple.h"
+#include "WinForm.h"
 
 #include <memory>
 
@@ -8,7 +9,8 @@ namespace Forms {
 
 namespace {
 
-template <class F> F& loaded(std::unique_ptr<F>& slot) {
+template <class F> F& loaded(std::unique_ptr<F>& slot)
+{
     if (!slot) {
         slot = std::make_unique<F>();
         slot->load();
@@ -17,14 +19,23 @@ template <class F> F& loaded(std::unique_ptr<F>& slot) {
 }
 
 std::unique_ptr<PingBopple> thePingBopple;
+std::unique_ptr<WinForm> theWinForm;
 
 } // namespace
 
-PingBopple& pingBopple() {
+PingBopple& pingBopple()
+{
     return loaded(thePingBopple);
 }
 
-void unloadAll() {
+WinForm& winForm()
+{
+    return loaded(theWinForm);
+}
+
+void unloadAll()
+{
+    theWinForm.reset();
     thePingBopple.reset();
 }
 

@@ -16,7 +16,8 @@ extern GameState Game;
 constexpr bool Collide(GameState::Integer top1, GameState::Integer height1,
                        GameState::Integer left1, GameState::Integer width1, GameState::Integer top2,
                        GameState::Integer height2, GameState::Integer left2,
-                       GameState::Integer width2) {
+                       GameState::Integer width2)
+{
     // Sums in int: 16-bit operands cannot overflow there.
     return left2 < left1 + width1 && left1 < left2 + width2 && top1 < top2 + height2 &&
            top2 < top1 + height1;
@@ -28,9 +29,20 @@ struct Box {
 };
 Box BoxOf(const platform::Shape& shape);
 
-constexpr bool Collide(const Box& a, const Box& b) {
+constexpr bool Collide(const Box& a, const Box& b)
+{
     return Collide(a.top, a.height, a.left, a.width, b.top, b.height, b.left, b.width);
 }
+
+// Opens a round: hides the balls, counts down 3-2-1-0 on the playfield while
+// the program stays live, then serves balls 0 to LastBall and starts the clock
+// and regeneration. Returns when the countdown is over, or at once, serving
+// nothing, if the game ends during it.
+void StartRound();
+
+// Ends the game: writes the result, stops the game timers, resets scores and
+// paddles, and swaps the playfield for the result window.
+void EndGame();
 
 // Ends the program at once.
 void QuitGame();

@@ -3,9 +3,11 @@
 #include "Module1.h"
 
 #include "platform/Fonts.h"
+#include "platform/KeyCodes.h"
 #include "platform/Runtime.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,14 +20,16 @@ const QColor darkBlue(0, 0, 64);
 const QColor wallBorder(0, 0, 192);
 const QColor ballRed(255, 0, 0);
 
-void wallLabel(Label& label, const QString& caption, double left, double top, double height) {
+void wallLabel(Label& label, const QString& caption, double left, double top, double height)
+{
     label.move(left, top, 375, height);
     label.setCaption(caption);
     label.setAlignment(Qt::AlignHCenter);
     label.setColours(Qt::white, darkBlue);
 }
 
-void obstacle(Shape& shape, double left, double top, double width, double height) {
+void obstacle(Shape& shape, double left, double top, double width, double height)
+{
     shape.move(left, top, width, height);
     shape.setKind(Shape::RoundedRectangle);
     shape.setFill(darkBlue);
@@ -33,18 +37,21 @@ void obstacle(Shape& shape, double left, double top, double width, double height
 }
 
 // The whole part of a non-negative value.
-double wholePart(double value) {
+double wholePart(double value)
+{
     return std::floor(value);
 }
 
-Integer negated(Integer value) {
+Integer negated(Integer value)
+{
     return Integer(-value);
 }
 
 } // namespace
 
 PingBopple::PingBopple()
-    : Form({QStringLiteral("Vurod Bopple"), 2115, 1845, 4830, 3510, lightGrey}) {
+    : Form({QStringLiteral("Vurod Bopple"), 2115, 1845, 4830, 3510, lightGrey})
+{
     obstacle(Object(0), 0, 0, 375, 3495);
     obstacle(Object(1), 3600, 0, 735, 135);
     obstacle(Object(2), 480, 3360, 735, 135);
@@ -92,19 +99,94 @@ PingBopple::PingBopple()
     Timer2.setEnabled(false);
     WaitTimer.setEnabled(false);
     WaitTimer.setInterval(1000);
+    Timer1.setHandler([this] { Timer1_Timer(); });
+    Timer2.setHandler([this] { Timer2_Timer(); });
     Timer3.setHandler([this] { Timer3_Timer(); });
+    Timer4.setHandler([this] { Timer4_Timer(); });
+    Timer5.setHandler([this] { Timer5_Timer(); });
+    WaitTimer.setHandler([this] { WaitTimer_Timer(); });
 }
 
-void PingBopple::Form_Load() {
+void PingBopple::Form_Load()
+{
     platform::Randomize();
     Show();
 }
 
-void PingBopple::Form_Unload() {
+void PingBopple::Form_Unload()
+{
     Module1::QuitGame();
 }
 
-void PingBopple::SetBall(int i) {
+void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    auto& g = Module1::Game;
+    switch (keyCode) {
+    case platform::vbKeyLeft:
+        g.PaddleDX(1) = negated(g.PaddleStep);
+        Timer1.setEnabled(true);
+        break;
+    case platform::vbKeyRight:
+        g.PaddleDX(1) = g.PaddleStep;
+        Timer1.setEnabled(true);
+        break;
+    case platform::vbKeyA:
+        g.PaddleDX(2) = negated(g.PaddleStep);
+        Timer2.setEnabled(true);
+        break;
+    case platform::vbKeyS:
+        g.PaddleDX(2) = g.PaddleStep;
+        Timer2.setEnabled(true);
+        break;
+    case platform::vbKeyEscape:
+        Module1::EndGame();
+        break;
+    default:
+        break;
+    }
+}
+
+void PingBopple::Form_KeyUp(int keyCode, int /*shift*/)
+{
+    // Releasing either key of a pair stops that paddle; its step is kept.
+    switch (keyCode) {
+    case platform::vbKeyLeft:
+    case platform::vbKeyRight:
+        Timer1.setEnabled(false);
+        break;
+    case platform::vbKeyA:
+    case platform::vbKeyS:
+        Timer2.setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void PingBopple::MovePaddle(int p)
+{
+    const Integer step = Module1::Game.PaddleDX(p);
+    Shape& paddle = Object(p);
+    paddle.setLeft(paddle.left() + step);
+    const Module1::Box box = Module1::BoxOf(paddle);
+    if (Module1::Collide(box, Module1::BoxOf(Object(0))))
+        paddle.setLeft(paddle.left() - step);
+    if (Module1::Collide(box, Module1::BoxOf(Object(3))))
+        paddle.setLeft(paddle.left() - step);
+}
+
+void PingBopple::Timer1_Timer()
+{
+    MovePaddle(1);
+}
+
+void PingBopple::Timer2_Timer()
+{
+    MovePaddle(2);
+}
+
+void PingBopple::SetBall(int i)
+{
     auto& g = Module1::Game;
     Shape& ball = Ball(i);
     // The random values are drawn in this order whatever the settings.
@@ -126,7 +208,8 @@ void PingBopple::SetBall(int i) {
     ball.setVisible(true);
 }
 
-void PingBopple::MoveBalls() {
+void PingBopple::MoveBalls()
+{
     using Module1::Collide;
     auto& g = Module1::Game;
     // Walls and paddles do not move during this pass.
@@ -153,7 +236,8 @@ void PingBopple::MoveBalls() {
     }
 }
 
-void PingBopple::BounceBalls() {
+void PingBopple::BounceBalls()
+{
     auto& g = Module1::Game;
     // Positions do not change in this pass: take each ball's box and visibility once.
     const std::size_t last = std::size_t(g.LastBall);
@@ -184,7 +268,8 @@ void PingBopple::BounceBalls() {
     }
 }
 
-void PingBopple::CheckIfWin() {
+void PingBopple::CheckIfWin()
+{
     auto& g = Module1::Game;
     for (int i = 0; i <= g.LastBall; ++i) {
         Shape& ball = Ball(i);
@@ -201,7 +286,8 @@ void PingBopple::CheckIfWin() {
     }
 }
 
-void PingBopple::PlayerScore(int p) {
+void PingBopple::PlayerScore(int p)
+{
     auto& score = Module1::Game.Score(p);
     // A score stops at the largest 16-bit value instead of wrapping round.
     if (score < std::numeric_limits<Integer>::max())
@@ -209,9 +295,53 @@ void PingBopple::PlayerScore(int p) {
     PlayerLabel(p).setCaption(QString::number(score));
 }
 
-void PingBopple::Timer3_Timer() {
+void PingBopple::Timer3_Timer()
+{
     MoveBalls();
     if (Module1::Game.BallsBounce)
         BounceBalls();
     CheckIfWin();
+}
+
+void PingBopple::Timer4_Timer()
+{
+    auto& g = Module1::Game;
+    if (!Ball(0).isVisible() && g.ClassicMode) {
+        Module1::StartRound();
+        return;
+    }
+    // Serve lost balls, lowest first, until RegenPerTick have come back; the
+    // count carries over to the next tick when fewer were missing.
+    for (int i = 0; i <= g.LastBall; ++i) {
+        if (Ball(i).isVisible())
+            continue;
+        SetBall(i);
+        ++g.RegenCount;
+        if (g.RegenCount >= g.RegenPerTick) {
+            g.RegenCount = 0;
+            return;
+        }
+    }
+}
+
+void PingBopple::Timer5_Timer()
+{
+    auto& g = Module1::Game;
+    // A time limit at the very bottom of the range ends on this tick all the
+    // same; stop there rather than wrap round to a large positive time.
+    if (g.TimeLeft > std::numeric_limits<Integer>::min())
+        --g.TimeLeft;
+    TimeLabel.setCaption(QString::number(g.TimeLeft));
+    if (g.TimeLeft < 0)
+        Module1::EndGame();
+}
+
+void PingBopple::WaitTimer_Timer()
+{
+    auto& g = Module1::Game;
+    LabelTime.setVisible(true);
+    --g.Countdown;
+    LabelTime.setCaption(QString::number(g.Countdown));
+    if (g.Countdown < 1)
+        g.CountdownDone = true;
 }

@@ -42,7 +42,17 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_KeyDown(int keyCode, int shift) override;
+    void Form_KeyUp(int keyCode, int shift) override;
 
 private:
+    // One step of paddle p, taken back whole if it would overlap a wall.
+    void MovePaddle(int p);
+
+    void Timer1_Timer();
+    void Timer2_Timer();
     void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void WaitTimer_Timer();
 };

@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 
-template <class Int> Int roundChecked(double value) {
+template <class Int> Int roundChecked(double value)
+{
     const double rounded = std::nearbyint(value); // the default mode rounds halves to even
     if (!(rounded >= double(std::numeric_limits<Int>::min()) &&
           rounded <= double(std::numeric_limits<Int>::max())))
@@ -20,7 +21,8 @@ template <class Int> Int roundChecked(double value) {
 
 } // namespace
 
-double toReal(const QString& text) {
+double toReal(const QString& text)
+{
     static const QRegularExpression number(
         QStringLiteral(R"(^ *([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?) *$)"));
     const auto match = number.match(text);
@@ -34,15 +36,18 @@ double toReal(const QString& text) {
     return value;
 }
 
-std::int16_t toInteger(const QString& text) {
+std::int16_t toInteger(const QString& text)
+{
     return roundToInteger(toReal(text));
 }
 
-std::int16_t roundToInteger(double value) {
+std::int16_t roundToInteger(double value)
+{
     return roundChecked<std::int16_t>(value);
 }
 
-std::int32_t roundToLong(double value) {
+std::int32_t roundToLong(double value)
+{
     return roundChecked<std::int32_t>(value);
 }
 

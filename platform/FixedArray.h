@@ -24,7 +24,8 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    static std::size_t offset(int i) {
+    static std::size_t offset(int i)
+    {
         if (i < Lo || i > Hi)
             throw RuntimeError(RuntimeError::SubscriptOutOfRange);
         return static_cast<std::size_t>(i - Lo);

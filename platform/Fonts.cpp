@@ -4,20 +4,23 @@
 
 namespace platform {
 
-void registerFontSubstitutions() {
+void registerFontSubstitutions()
+{
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
 }
 
-QFont fontOf(const QString& family, double points, bool bold) {
+QFont fontOf(const QString& family, double points, bool bold)
+{
     QFont font(family);
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }
 
-QFont defaultFont() {
+QFont defaultFont()
+{
     return fontOf(QStringLiteral("MS Sans Serif"), 8.25);
 }
 

@@ -17,7 +17,8 @@ namespace platform {
 
 namespace {
 
-Qt::WindowFlags flagsFor(Form::Border border) {
+Qt::WindowFlags flagsFor(Form::Border border)
+{
     switch (border) {
     case Form::Border::None:
         return Qt::Tool | Qt::FramelessWindowHint;
@@ -31,7 +32,8 @@ Qt::WindowFlags flagsFor(Form::Border border) {
 } // namespace
 
 Form::Form(const Layout& layout)
-    : QWidget(nullptr, flagsFor(layout.border)) {
+    : QWidget(nullptr, flagsFor(layout.border))
+{
     setWindowTitle(layout.caption);
     setFixedSize(int(std::lround(toPixels(layout.width))),
                  int(std::lround(toPixels(layout.height))));
@@ -45,35 +47,41 @@ Form::Form(const Layout& layout)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Form::~Form() {
+Form::~Form()
+{
     for (auto* control : controls_)
         control->form_ = nullptr;
 }
 
-void Form::load() {
+void Form::load()
+{
     if (loaded_)
         return;
     loaded_ = true;
     Form_Load();
 }
 
-void Form::Show() {
+void Form::Show()
+{
     show();
     activateWindow();
 }
 
-void Form::Hide() {
+void Form::Hide()
+{
     hide();
 }
 
-void Form::addControl(LightControl& control) {
+void Form::addControl(LightControl& control)
+{
     control.form_ = this;
     control.painted_ = control.isVisible() ? control.paintArea() : QRect();
     controls_.push_back(&control);
     update(control.painted_);
 }
 
-void Form::markDirty(LightControl& control) {
+void Form::markDirty(LightControl& control)
+{
     dirty_.push_back(&control);
     if (!flushQueued_) {
         flushQueued_ = true;
@@ -81,7 +89,8 @@ void Form::markDirty(LightControl& control) {
     }
 }
 
-void Form::removeControl(LightControl& control) {
+void Form::removeControl(LightControl& control)
+{
     std::erase(controls_, &control);
     std::erase(dirty_, &control);
     if (pressed_ == &control)
@@ -89,7 +98,8 @@ void Form::removeControl(LightControl& control) {
     update(control.painted_);
 }
 
-void Form::flushChanges() {
+void Form::flushChanges()
+{
     flushQueued_ = false;
     for (auto* control : dirty_) {
         control->dirty_ = false;
@@ -101,7 +111,8 @@ void Form::flushChanges() {
     dirty_.clear();
 }
 
-void Form::paintEvent(QPaintEvent* event) {
+void Form::paintEvent(QPaintEvent* event)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -112,7 +123,8 @@ void Form::paintEvent(QPaintEvent* event) {
     }
 }
 
-bool Form::handleKey(QKeyEvent* event) {
+bool Form::handleKey(QKeyEvent* event)
+{
     if (hasEnded())
         return true;
     const int code = keyCodeOf(*event);
@@ -130,15 +142,18 @@ bool Form::handleKey(QKeyEvent* event) {
     return true;
 }
 
-void Form::keyPressEvent(QKeyEvent* event) {
+void Form::keyPressEvent(QKeyEvent* event)
+{
     handleKey(event);
 }
 
-void Form::keyReleaseEvent(QKeyEvent* event) {
+void Form::keyReleaseEvent(QKeyEvent* event)
+{
     handleKey(event);
 }
 
-void Form::setKeyPreview(bool on) {
+void Form::setKeyPreview(bool on)
+{
     keyPreview_ = on;
     if (on)
         qApp->installEventFilter(this);
@@ -146,7 +161,8 @@ void Form::setKeyPreview(bool on) {
         qApp->removeEventFilter(this);
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (keyPreview_ && isKey && watched != this && watched->isWidgetType() &&
         isAncestorOf(static_cast<QWidget*>(watched)))
@@ -154,7 +170,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-LightControl* Form::clickableAt(QPointF pixel) const {
+LightControl* Form::clickableAt(QPointF pixel) const
+{
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         if ((*it)->isVisible() && (*it)->contains(pixel))
             return (*it)->onClick ? *it : nullptr;
@@ -162,12 +179,14 @@ LightControl* Form::clickableAt(QPointF pixel) const {
     return nullptr;
 }
 
-void Form::mousePressEvent(QMouseEvent* event) {
+void Form::mousePressEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton)
         pressed_ = clickableAt(event->position());
 }
 
-void Form::mouseReleaseEvent(QMouseEvent* event) {
+void Form::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton || hasEnded())
         return;
     LightControl* target = clickableAt(event->position());
@@ -181,7 +200,8 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
         Form_Click();
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void Form::closeEvent(QCloseEvent* event)
+{
     event->ignore();
     if (!hasEnded())
         Form_Unload();

@@ -6,12 +6,14 @@
 
 namespace platform {
 
-void Image::setPicture(Picture picture) {
+void Image::setPicture(Picture picture)
+{
     picture_ = std::move(picture);
     changed();
 }
 
-void Image::paint(QPainter& painter) const {
+void Image::paint(QPainter& painter) const
+{
     if (picture_) {
         painter.save();
         picture_(painter, toPixels(left(), top(), width(), height()));

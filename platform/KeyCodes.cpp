@@ -2,7 +2,8 @@
 
 namespace platform {
 
-int keyCodeOf(const QKeyEvent& event) {
+int keyCodeOf(const QKeyEvent& event)
+{
     const int key = event.key();
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
         key == Qt::Key_Space)
@@ -50,7 +51,8 @@ int keyCodeOf(const QKeyEvent& event) {
     }
 }
 
-int shiftStateOf(const QKeyEvent& event) {
+int shiftStateOf(const QKeyEvent& event)
+{
     const auto mods = event.modifiers();
     return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
            (mods & Qt::AltModifier ? 4 : 0);

@@ -9,9 +9,12 @@
 namespace platform {
 
 Label::Label()
-    : font_(defaultFont()) {}
+    : font_(defaultFont())
+{
+}
 
-void Label::setCaption(const QString& caption) {
+void Label::setCaption(const QString& caption)
+{
     if (caption == caption_)
         return;
     caption_ = caption;
@@ -19,28 +22,33 @@ void Label::setCaption(const QString& caption) {
     changed();
 }
 
-void Label::setAlignment(Qt::Alignment alignment) {
+void Label::setAlignment(Qt::Alignment alignment)
+{
     alignment_ = alignment;
     changed();
 }
 
-void Label::setColours(QColor text, QColor back) {
+void Label::setColours(QColor text, QColor back)
+{
     text_ = text;
     back_ = back;
     changed();
 }
 
-void Label::setFont(const QFont& font) {
+void Label::setFont(const QFont& font)
+{
     font_ = font;
     fittedValid_ = false;
     changed();
 }
 
-int Label::textFlags() const {
+int Label::textFlags() const
+{
     return int(alignment_ | Qt::AlignTop | Qt::TextWordWrap);
 }
 
-QFont Label::fittedFont() const {
+QFont Label::fittedFont() const
+{
     const QRectF box = toPixels(left(), top(), width(), height());
     if (fittedValid_ && fittedFor_ == box.size())
         return fitted_;
@@ -56,7 +64,8 @@ QFont Label::fittedFont() const {
     return fitted_;
 }
 
-void Label::paint(QPainter& painter) const {
+void Label::paint(QPainter& painter) const
+{
     const QRectF box = toPixels(left(), top(), width(), height());
     if (back_.isValid())
         painter.fillRect(box, back_);

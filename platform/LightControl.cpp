@@ -5,40 +5,46 @@
 
 namespace platform {
 
-LightControl::~LightControl() {
+LightControl::~LightControl()
+{
     if (form_)
         form_->removeControl(*this);
 }
 
-void LightControl::setLeft(double twips) {
+void LightControl::setLeft(double twips)
+{
     if (twips != left_) {
         left_ = twips;
         changed();
     }
 }
 
-void LightControl::setTop(double twips) {
+void LightControl::setTop(double twips)
+{
     if (twips != top_) {
         top_ = twips;
         changed();
     }
 }
 
-void LightControl::setWidth(double twips) {
+void LightControl::setWidth(double twips)
+{
     if (twips != width_) {
         width_ = twips;
         changed();
     }
 }
 
-void LightControl::setHeight(double twips) {
+void LightControl::setHeight(double twips)
+{
     if (twips != height_) {
         height_ = twips;
         changed();
     }
 }
 
-void LightControl::move(double left, double top, double width, double height) {
+void LightControl::move(double left, double top, double width, double height)
+{
     left_ = left;
     top_ = top;
     width_ = width;
@@ -46,23 +52,27 @@ void LightControl::move(double left, double top, double width, double height) {
     changed();
 }
 
-void LightControl::setVisible(bool visible) {
+void LightControl::setVisible(bool visible)
+{
     if (visible != visible_) {
         visible_ = visible;
         changed();
     }
 }
 
-QRect LightControl::paintArea() const {
+QRect LightControl::paintArea() const
+{
     // One pixel around for antialiased edges.
     return toWholePixels(left_, top_, width_, height_).adjusted(-1, -1, 1, 1);
 }
 
-bool LightControl::contains(QPointF pixel) const {
+bool LightControl::contains(QPointF pixel) const
+{
     return toPixels(left_, top_, width_, height_).contains(pixel);
 }
 
-void LightControl::changed() {
+void LightControl::changed()
+{
     if (form_ && !dirty_) {
         dirty_ = true;
         form_->markDirty(*this);

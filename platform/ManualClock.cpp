@@ -7,32 +7,38 @@
 
 namespace platform {
 
-void ManualClock::start(Timer& timer, int intervalMs) {
+void ManualClock::start(Timer& timer, int intervalMs)
+{
     stop(timer);
     entries_.push_back({&timer, now_ + intervalMs, intervalMs, nextOrder_++});
 }
 
-void ManualClock::stop(Timer& timer) {
+void ManualClock::stop(Timer& timer)
+{
     std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
 }
 
-bool ManualClock::isRunning(const Timer& timer) const {
+bool ManualClock::isRunning(const Timer& timer) const
+{
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& e) { return e.timer == &timer; });
 }
 
-void ManualClock::processEvents() {
+void ManualClock::processEvents()
+{
     fireNext(std::numeric_limits<std::int64_t>::max());
 }
 
-void ManualClock::advance(std::int64_t ms) {
+void ManualClock::advance(std::int64_t ms)
+{
     const std::int64_t target = now_ + ms;
     while (fireNext(target)) {
     }
     now_ = std::max(now_, target);
 }
 
-bool ManualClock::fireNext(std::int64_t limit) {
+bool ManualClock::fireNext(std::int64_t limit)
+{
     // A timer whose handler is running waits, as it would on the real clock.
     auto next = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {

@@ -20,7 +20,8 @@ public:
     // Fires every timer due within the next ms milliseconds, in order.
     void advance(std::int64_t ms);
     // Fires due timers until pred() holds or maxMs have passed; true if it held.
-    template <class Pred> bool advanceUntil(Pred pred, std::int64_t maxMs) {
+    template <class Pred> bool advanceUntil(Pred pred, std::int64_t maxMs)
+    {
         const std::int64_t limit = now_ + maxMs;
         while (!pred()) {
             if (!fireNext(limit))

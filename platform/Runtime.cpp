@@ -25,21 +25,24 @@ struct State {
     bool ended = false;
 };
 
-State& state() {
+State& state()
+{
     static State s;
     return s;
 }
 
 } // namespace
 
-Clock& clock() {
+Clock& clock()
+{
     auto& s = state();
     if (!s.clock)
         s.clock = std::make_unique<RealClock>();
     return *s.clock;
 }
 
-void useRealRuntime() {
+void useRealRuntime()
+{
     auto& s = state();
     s.clock = std::make_unique<RealClock>();
     s.manual = nullptr;
@@ -47,7 +50,8 @@ void useRealRuntime() {
     s.ended = false;
 }
 
-ManualClock& useTestRuntime() {
+ManualClock& useTestRuntime()
+{
     auto& s = state();
     auto manual = std::make_unique<ManualClock>();
     s.manual = manual.get();
@@ -59,7 +63,8 @@ ManualClock& useTestRuntime() {
     return *s.manual;
 }
 
-double Rnd() {
+double Rnd()
+{
     auto& s = state();
     if (!s.scripted.empty()) {
         const double value = s.scripted.front();
@@ -69,24 +74,29 @@ double Rnd() {
     return s.random.generateDouble(); // 53 random bits: never 1.0
 }
 
-void Randomize() {
+void Randomize()
+{
     state().random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void Randomize(unsigned int seed) {
+void Randomize(unsigned int seed)
+{
     state().random.seed(seed);
 }
 
-void scriptRnd(std::vector<double> values) {
+void scriptRnd(std::vector<double> values)
+{
     auto& s = state();
     s.scripted.assign(values.begin(), values.end());
 }
 
-std::size_t scriptedRndLeft() {
+std::size_t scriptedRndLeft()
+{
     return state().scripted.size();
 }
 
-void MsgBox(const QString& text) {
+void MsgBox(const QString& text)
+{
     auto& s = state();
     if (s.manual) {
         s.messages << text;
@@ -97,17 +107,20 @@ void MsgBox(const QString& text) {
     box.exec();
 }
 
-QStringList takeMessages() {
+QStringList takeMessages()
+{
     return std::exchange(state().messages, {});
 }
 
-bool DoEvents() {
+bool DoEvents()
+{
     if (!hasEnded())
         clock().processEvents();
     return !hasEnded();
 }
 
-void End() {
+void End()
+{
     auto& s = state();
     s.ended = true;
     if (s.manual)
@@ -118,7 +131,8 @@ void End() {
     ::_exit(0);
 }
 
-bool hasEnded() {
+bool hasEnded()
+{
     return state().ended;
 }
 

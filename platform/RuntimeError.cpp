@@ -3,7 +3,8 @@
 namespace platform {
 
 namespace {
-const char* describe(RuntimeError::Code code) {
+const char* describe(RuntimeError::Code code)
+{
     switch (code) {
     case RuntimeError::Overflow:
         return "Overflow";
@@ -20,6 +21,8 @@ const char* describe(RuntimeError::Code code) {
 
 RuntimeError::RuntimeError(Code code)
     : std::runtime_error(describe(code))
-    , code_(code) {}
+    , code_(code)
+{
+}
 
 } // namespace platform

@@ -7,23 +7,27 @@
 
 namespace platform {
 
-void Shape::setKind(Kind kind) {
+void Shape::setKind(Kind kind)
+{
     kind_ = kind;
     changed();
 }
 
-void Shape::setFill(QColor colour) {
+void Shape::setFill(QColor colour)
+{
     fill_ = colour;
     changed();
 }
 
-void Shape::setBorder(QColor colour, int widthPixels) {
+void Shape::setBorder(QColor colour, int widthPixels)
+{
     border_ = colour;
     borderWidth_ = widthPixels;
     changed();
 }
 
-QRectF Shape::figureBox() const {
+QRectF Shape::figureBox() const
+{
     QRectF box = toPixels(left(), top(), width(), height());
     if (kind_ == Circle) {
         const double d = std::min(box.width(), box.height());
@@ -32,11 +36,13 @@ QRectF Shape::figureBox() const {
     return box;
 }
 
-QRect Shape::paintArea() const {
+QRect Shape::paintArea() const
+{
     return figureBox().toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-void Shape::paint(QPainter& painter) const {
+void Shape::paint(QPainter& painter) const
+{
     // The border is drawn inside the box, so the figure never spills over it.
     const double inset = borderWidth_ / 2.0;
     QRectF box = figureBox();

@@ -6,12 +6,14 @@
 
 namespace platform {
 
-Timer::~Timer() {
+Timer::~Timer()
+{
     if (running_)
         clock().stop(*this);
 }
 
-void Timer::setInterval(long ms) {
+void Timer::setInterval(long ms)
+{
     if (ms < 0 || ms > maxInterval)
         throw RuntimeError(RuntimeError::InvalidPropertyValue);
     if (ms == interval_)
@@ -24,14 +26,16 @@ void Timer::setInterval(long ms) {
     update();
 }
 
-void Timer::setEnabled(bool enabled) {
+void Timer::setEnabled(bool enabled)
+{
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
     update();
 }
 
-void Timer::update() {
+void Timer::update()
+{
     const bool shouldRun = enabled_ && interval_ > 0;
     if (shouldRun == running_)
         return;
@@ -42,7 +46,8 @@ void Timer::update() {
         clock().stop(*this);
 }
 
-void Timer::fire() {
+void Timer::fire()
+{
     if (inHandler_ || !running_ || hasEnded() || !handler_)
         return;
     inHandler_ = true;

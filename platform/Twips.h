@@ -9,15 +9,18 @@ namespace platform {
 // maps logical pixels to the screen.
 inline constexpr double twipsPerPixel = 15.0;
 
-inline constexpr double toPixels(double twips) {
+inline constexpr double toPixels(double twips)
+{
     return twips / twipsPerPixel;
 }
 
-inline QRectF toPixels(double left, double top, double width, double height) {
+inline QRectF toPixels(double left, double top, double width, double height)
+{
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
-inline QRect toWholePixels(double left, double top, double width, double height) {
+inline QRect toWholePixels(double left, double top, double width, double height)
+{
     return toPixels(left, top, width, height).toAlignedRect();
 }
 

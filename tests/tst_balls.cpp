@@ -13,20 +13,23 @@ class TestBalls : public QObject {
     std::unique_ptr<GameFixture> fx;
     PingBopple* f = nullptr;
 
-    void tick() {
+    void tick()
+    {
         f->Timer3.setInterval(10);
         fx->clock().advance(10);
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         fx = std::make_unique<GameFixture>();
         f = &fx->field();
         fx->game().LastBall = 12;
     }
     void cleanup() { fx.reset(); }
 
-    void collide_data() {
+    void collide_data()
+    {
         // Rectangle 2 around a fixed rectangle 1 at top 100, left 100, 50 x 50.
         QTest::addColumn<int>("top2");
         QTest::addColumn<int>("left2");
@@ -43,7 +46,8 @@ private slots:
         QTest::newRow("same place") << 100 << 100 << true;
         QTest::newRow("far away") << 1000 << 1000 << false;
     }
-    void collide() {
+    void collide()
+    {
         QFETCH(int, top2);
         QFETCH(int, left2);
         QFETCH(bool, hit);
@@ -51,7 +55,8 @@ private slots:
         QCOMPARE(Module1::Collide(Integer(top2), 50, Integer(left2), 50, 100, 50, 100, 50), hit);
     }
 
-    void collideRoundsShapesHalfToEven() {
+    void collideRoundsShapesHalfToEven()
+    {
         platform::Shape a, b;
         a.move(0, 0, 100, 100);
         b.move(100.5, 0, 100, 100); // rounds to 100: touching
@@ -62,7 +67,8 @@ private slots:
         QVERIFY(Module1::Collide(Module1::BoxOf(a), Module1::BoxOf(b)));
     }
 
-    void setBall_data() {
+    void setBall_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("bounce");
         QTest::addColumn<bool>("randomSpeed");
@@ -95,7 +101,8 @@ private slots:
             << 12 << true << false << 5 << QList<double>{0.1, 0.1, 0.6, 0.6} << 5060 << 1476 << -55
             << -55;
     }
-    void setBall() {
+    void setBall()
+    {
         QFETCH(int, index);
         QFETCH(bool, bounce);
         QFETCH(bool, randomSpeed);
@@ -124,7 +131,8 @@ private slots:
         QVERIFY(ball.isVisible());
     }
 
-    void servedBallsStayWithinTheirRanges() {
+    void servedBallsStayWithinTheirRanges()
+    {
         auto& g = fx->game();
         g.RandomSpeed = true;
         g.BaseSpeed = 10;
@@ -139,7 +147,8 @@ private slots:
         }
     }
 
-    void fixedSpeedMovesDiagonally() {
+    void fixedSpeedMovesDiagonally()
+    {
         auto& g = fx->game();
         g.BaseSpeed = 50;
         platform::Randomize(5);
@@ -156,7 +165,8 @@ private slots:
     }
 
     // A ball heading straight into an obstacle turns back and never gets further in.
-    void headOn_data() {
+    void headOn_data()
+    {
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("dx");
@@ -170,7 +180,8 @@ private slots:
         QTest::newRow("touching the left wall does not turn")
             << 435 << 1500 << -60 << 0 << -60 << 0;
     }
-    void headOn() {
+    void headOn()
+    {
         QFETCH(int, left);
         QFETCH(int, top);
         QFETCH(int, dx);
@@ -190,7 +201,8 @@ private slots:
 
     // A ball entering a paddle from its end flips its vertical step every tick
     // it overlaps, so it stays inside until its sideways motion carries it out.
-    void sideHitOnPaddleStaysInside() {
+    void sideHitOnPaddleStaysInside()
+    {
         auto& g = fx->game();
         g.LastBall = 0;
         f->Object(1).setLeft(1000);         // the top paddle, well away from the walls
@@ -213,7 +225,8 @@ private slots:
         QCOMPARE(int(g.BallDY(0)), dy);
     }
 
-    void wallSideHitFlipsEveryTick() {
+    void wallSideHitFlipsEveryTick()
+    {
         auto& g = fx->game();
         g.LastBall = 0;
         fx->placeBall(0, 4300, 1500, 50, 80); // overlapping the right wall
@@ -226,7 +239,8 @@ private slots:
         QCOMPARE(f->Ball(0).top(), 1500.0 + 4 * 80);
     }
 
-    void ballsBounceOffEachOther() {
+    void ballsBounceOffEachOther()
+    {
         auto& g = fx->game();
         g.LastBall = 3;
         fx->placeBall(0, 1000, 1000, 60, 70);
@@ -242,7 +256,8 @@ private slots:
         QCOMPARE(f->Ball(0).left(), 1000.0); // positions do not change here
     }
 
-    void ballBetweenTwoKeepsItsDirection() {
+    void ballBetweenTwoKeepsItsDirection()
+    {
         auto& g = fx->game();
         g.LastBall = 2;
         fx->placeBall(0, 1000, 1000, 60, 70);
@@ -253,7 +268,8 @@ private slots:
         QCOMPARE(QList<int>({g.BallDY(0), g.BallDY(1), g.BallDY(2)}), QList<int>({-70, 71, -72}));
     }
 
-    void scoring_data() {
+    void scoring_data()
+    {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("score1");
         QTest::addColumn<int>("score2");
@@ -262,7 +278,8 @@ private slots:
         QTest::newRow("3700 stays in play") << 3700 << 0 << 0;
         QTest::newRow("3701 scores for player 1") << 3701 << 1 << 0;
     }
-    void scoring() {
+    void scoring()
+    {
         QFETCH(int, top);
         QFETCH(int, score1);
         QFETCH(int, score2);
@@ -280,7 +297,8 @@ private slots:
         QCOMPARE(f->Ball(0).left(), 2050.0); // a lost ball keeps its Left
     }
 
-    void hiddenBallsNeverMoveOrScore() {
+    void hiddenBallsNeverMoveOrScore()
+    {
         auto& g = fx->game();
         g.LastBall = 1;
         fx->placeBall(0, 2000, -290, 50, -90); // leaves on the first tick
@@ -294,7 +312,8 @@ private slots:
         QCOMPARE(QPointF(f->Ball(1).left(), f->Ball(1).top()), QPointF(2000, 3000));
     }
 
-    void ballsBeyondLastBallAreLeftAlone() {
+    void ballsBeyondLastBallAreLeftAlone()
+    {
         auto& g = fx->game();
         g.LastBall = 0;
         fx->placeBall(0, 2000, 1500, 50, 50);
@@ -304,7 +323,8 @@ private slots:
         QCOMPARE(int(g.Score(1)), 0);
     }
 
-    void scoreStopsAtTheLargestValue() {
+    void scoreStopsAtTheLargestValue()
+    {
         auto& g = fx->game();
         g.Score(1) = 32766;
         f->PlayerScore(1);
@@ -313,12 +333,14 @@ private slots:
         QCOMPARE(f->PlayerLabel(1).caption(), QString("32767"));
     }
 
-    void tickBouncesOnlyWhenEnabled_data() {
+    void tickBouncesOnlyWhenEnabled_data()
+    {
         QTest::addColumn<bool>("bounce");
         QTest::newRow("bounce on") << true;
         QTest::newRow("bounce off") << false;
     }
-    void tickBouncesOnlyWhenEnabled() {
+    void tickBouncesOnlyWhenEnabled()
+    {
         QFETCH(bool, bounce);
         auto& g = fx->game();
         g.LastBall = 1;
@@ -332,12 +354,14 @@ private slots:
     // Bounce with thirteen balls: the last ones are served over and beyond the
     // right wall; ball 12 never gets into the field. (Balls 11 and 12 can lock
     // into a cycle out there; with some seeds they never leave at all.)
-    void bounceServeAtTheRightWall_data() {
+    void bounceServeAtTheRightWall_data()
+    {
         QTest::addColumn<unsigned>("seed");
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
             QTest::addRow("seed %u", seed) << seed;
     }
-    void bounceServeAtTheRightWall() {
+    void bounceServeAtTheRightWall()
+    {
         QFETCH(unsigned, seed);
         auto& g = fx->game();
         g.BallsBounce = true;
@@ -359,7 +383,8 @@ private slots:
     }
 
     // Whatever happens, a finished tick leaves every ball within its bounds.
-    void ballsStayInBounds() {
+    void ballsStayInBounds()
+    {
         auto& g = fx->game();
         g.BallsBounce = true;
         g.RandomSpeed = true;

@@ -14,7 +14,8 @@ class TestConvert : public QObject {
     Q_OBJECT
 
 private slots:
-    void toReal_data() {
+    void toReal_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("plain") << "13" << 13.0;
@@ -27,13 +28,15 @@ private slots:
         QTest::newRow("exponent") << "1.5e1" << 15.0;
         QTest::newRow("negative exponent") << "25E-1" << 2.5;
     }
-    void toReal() {
+    void toReal()
+    {
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(platform::toReal(text), value);
     }
 
-    void badText_data() {
+    void badText_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<RuntimeError::Code>("code");
         QTest::newRow("empty") << "" << RuntimeError::TypeMismatch;
@@ -48,7 +51,8 @@ private slots:
         QTest::newRow("infinity") << "inf" << RuntimeError::TypeMismatch;
         QTest::newRow("too large") << "1e400" << RuntimeError::Overflow;
     }
-    void badText() {
+    void badText()
+    {
         QFETCH(QString, text);
         QFETCH(RuntimeError::Code, code);
         try {
@@ -60,7 +64,8 @@ private slots:
         }
     }
 
-    void toInteger_data() {
+    void toInteger_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("largest") << "32767" << 32767;
@@ -72,20 +77,23 @@ private slots:
         QTest::newRow("exponent") << " 1e3 " << 1000;
         QTest::newRow("rounds into range") << "32767.4" << 32767;
     }
-    void toInteger() {
+    void toInteger()
+    {
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(int(platform::toInteger(text)), value);
     }
 
-    void integerOverflow_data() {
+    void integerOverflow_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::newRow("one past the top") << "32768";
         QTest::newRow("rounds past the top") << "32767.5";
         QTest::newRow("one past the bottom") << "-32769";
         QTest::newRow("huge") << "1e10";
     }
-    void integerOverflow() {
+    void integerOverflow()
+    {
         QFETCH(QString, text);
         try {
             platform::toInteger(text);
@@ -95,14 +103,16 @@ private slots:
         }
     }
 
-    void roundToLong() {
+    void roundToLong()
+    {
         QCOMPARE(platform::roundToLong(500.0), 500);
         QCOMPARE(platform::roundToLong(0.5), 0);
         QCOMPARE(platform::roundToLong(70000.0), 70000);
         QVERIFY_THROWS_EXCEPTION(RuntimeError, platform::roundToLong(3e9));
     }
 
-    void fixedArrayBounds() {
+    void fixedArrayBounds()
+    {
         platform::FixedArray<int, 1, 2> score;
         score(1) = 5;
         score(2) = 6;

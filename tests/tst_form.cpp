@@ -13,7 +13,8 @@
 class RecordingForm : public platform::Form {
 public:
     RecordingForm()
-        : Form({"Test", 600, 300, 3000, 1500, QColor(192, 192, 192)}) {
+        : Form({"Test", 600, 300, 3000, 1500, QColor(192, 192, 192)})
+    {
         under.move(300, 300, 600, 600);
         under.setFill(Qt::blue);
         over.move(600, 600, 600, 600);
@@ -29,13 +30,15 @@ public:
 protected:
     void Form_Load() override { events << "Load"; }
     void Form_Unload() override { events << "Unload"; }
-    void Form_KeyDown(int code, int shift) override {
+    void Form_KeyDown(int code, int shift) override
+    {
         events << QString("KeyDown %1 %2").arg(code).arg(shift);
     }
     void Form_KeyUp(int code, int) override { events << QString("KeyUp %1").arg(code); }
     void Form_KeyPress(int ascii) override { events << QString("KeyPress %1").arg(ascii); }
     void Form_Click() override { events << "Click"; }
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* event) override
+    {
         painted += event->region();
         Form::paintEvent(event);
     }
@@ -45,12 +48,14 @@ class TestForm : public QObject {
     Q_OBJECT
 
     // Runs the queued repaint request, then the paint it asks for.
-    static void settle() {
+    static void settle()
+    {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
-    void showAndSettle(RecordingForm& form) {
+    void showAndSettle(RecordingForm& form)
+    {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         settle();
@@ -60,7 +65,8 @@ class TestForm : public QObject {
 private slots:
     void init() { platform::useTestRuntime(); }
 
-    void clientAreaFromTwips() {
+    void clientAreaFromTwips()
+    {
         RecordingForm form;
         QCOMPARE(form.size(), QSize(200, 100));
         QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed border: no resizing
@@ -69,14 +75,16 @@ private slots:
         QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
     }
 
-    void loadRunsOnce() {
+    void loadRunsOnce()
+    {
         RecordingForm form;
         form.load();
         form.load();
         QCOMPARE(form.events, QStringList{"Load"});
     }
 
-    void keyCodes_data() {
+    void keyCodes_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
@@ -96,7 +104,8 @@ private slots:
                                << QStringList{"KeyDown 32 0", "KeyPress 32"};
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << QStringList{"KeyDown 112 0"};
     }
-    void keyCodes() {
+    void keyCodes()
+    {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
@@ -107,7 +116,8 @@ private slots:
         QCOMPARE(form.events, events);
     }
 
-    void autoRepeatReleaseIsNotKeyUp() {
+    void autoRepeatReleaseIsNotKeyUp()
+    {
         RecordingForm form;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
         QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
@@ -118,7 +128,8 @@ private slots:
         QCOMPARE(form.events, (QStringList{"KeyDown 37 0", "KeyDown 37 0", "KeyUp 37"}));
     }
 
-    void closeBoxRaisesUnload() {
+    void closeBoxRaisesUnload()
+    {
         RecordingForm form;
         form.show();
         QVERIFY(!form.close()); // the handler decides; this one keeps the window
@@ -126,7 +137,8 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
-    void nothingRunsAfterEnd() {
+    void nothingRunsAfterEnd()
+    {
         RecordingForm form;
         platform::End();
         QTest::keyClick(&form, Qt::Key_Left);
@@ -134,7 +146,8 @@ private slots:
         QVERIFY(form.events.isEmpty());
     }
 
-    void laterControlsDrawOnTop() {
+    void laterControlsDrawOnTop()
+    {
         RecordingForm form;
         const QImage image = form.grab().toImage();
         QCOMPARE(image.pixelColor(25, 25), QColor(Qt::blue)); // under only
@@ -144,7 +157,8 @@ private slots:
         QCOMPARE(form.grab().toImage().pixelColor(50, 50), QColor(Qt::blue));
     }
 
-    void movingRepaintsOnlyWhereItWasAndWhereItGoes() {
+    void movingRepaintsOnlyWhereItWasAndWhereItGoes()
+    {
         RecordingForm form;
         showAndSettle(form);
         const QRect before = form.over.paintArea();
@@ -157,7 +171,8 @@ private slots:
         QVERIFY(!form.painted.contains(QPoint(120, 20))); // far from both places
     }
 
-    void hidingRepaintsTheAreaLeft() {
+    void hidingRepaintsTheAreaLeft()
+    {
         RecordingForm form;
         showAndSettle(form);
         const QRect area = form.over.paintArea();
@@ -166,7 +181,8 @@ private slots:
         QCOMPARE(form.painted.boundingRect(), area);
     }
 
-    void clicksGoToTheControlUnderThePointer() {
+    void clicksGoToTheControlUnderThePointer()
+    {
         RecordingForm form;
         platform::Image picture;
         picture.move(1800, 300, 600, 600);
@@ -180,7 +196,8 @@ private slots:
         QCOMPARE(form.events, QStringList{"Click"});
     }
 
-    void labelTextShrinksToFit() {
+    void labelTextShrinksToFit()
+    {
         platform::registerFontSubstitutions();
         platform::Label label;
         label.move(0, 0, 375, 495);

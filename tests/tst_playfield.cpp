@@ -10,17 +10,20 @@ using platform::LightControl;
 
 namespace {
 
-int zIndex(PingBopple& f, const LightControl& c) {
+int zIndex(PingBopple& f, const LightControl& c)
+{
     const auto& order = f.zOrder();
     return int(std::find(order.begin(), order.end(), &c) - order.begin());
 }
 
-QRect pixelsOf(const LightControl& c) {
+QRect pixelsOf(const LightControl& c)
+{
     return QRectF(c.left() / 15, c.top() / 15, c.width() / 15, c.height() / 15).toRect();
 }
 
 // Pixels in the box that differ from the background.
-int inkIn(const QImage& image, QRect box, QColor background) {
+int inkIn(const QImage& image, QRect box, QColor background)
+{
     int ink = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -39,7 +42,8 @@ private slots:
     void init() { fx = std::make_unique<GameFixture>(); }
     void cleanup() { fx.reset(); }
 
-    void window() {
+    void window()
+    {
         PingBopple& f = fx->field();
         QCOMPARE(f.windowTitle(), QString("Vurod Bopple"));
         QCOMPARE(f.size(), QSize(322, 234));
@@ -48,7 +52,8 @@ private slots:
         QVERIFY(f.isVisible()); // the start-up window shows itself until there is a start screen
     }
 
-    void labels_data() {
+    void labels_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRectF>("twips");
         QTest::addColumn<QString>("caption");
@@ -63,7 +68,8 @@ private slots:
         QTest::newRow("PlayerLabel(2)")
             << "PlayerLabel2" << QRectF(0, 3120, 375, 255) << "0" << true;
     }
-    void labels() {
+    void labels()
+    {
         QFETCH(QString, name);
         QFETCH(QRectF, twips);
         QFETCH(QString, caption);
@@ -82,7 +88,8 @@ private slots:
         QCOMPARE(label.isVisible(), visible);
     }
 
-    void wallsPaddlesAndBalls() {
+    void wallsPaddlesAndBalls()
+    {
         PingBopple& f = fx->field();
         const QRectF expected[] = {
             {0, 0, 375, 3495}, {3600, 0, 735, 135}, {480, 3360, 735, 135}, {4440, 0, 375, 3495}};
@@ -103,7 +110,8 @@ private slots:
         }
     }
 
-    void drawingOrder() {
+    void drawingOrder()
+    {
         PingBopple& f = fx->field();
         const int topLabels[] = {zIndex(f, f.Label3), zIndex(f, f.Label2), zIndex(f, f.Label1),
                                  zIndex(f, f.TimeLabel), zIndex(f, f.LabelTime)};
@@ -130,7 +138,8 @@ private slots:
                 obstacles[1] > obstacles[0]);
     }
 
-    void timersAtStart() {
+    void timersAtStart()
+    {
         PingBopple& f = fx->field();
         struct Expect {
             platform::Timer* timer;
@@ -145,7 +154,8 @@ private slots:
         }
     }
 
-    void loadSeedsTheRandomSource() {
+    void loadSeedsTheRandomSource()
+    {
         platform::Randomize(1);
         const double fixedFirst = platform::Rnd();
         platform::Randomize(1);
@@ -153,13 +163,15 @@ private slots:
         QVERIFY(platform::Rnd() != fixedFirst);
     }
 
-    void closeBoxEndsTheProgram() {
+    void closeBoxEndsTheProgram()
+    {
         PingBopple& f = fx->field();
         f.close();
         QVERIFY(platform::hasEnded());
     }
 
-    void gameStateStartsZeroed() {
+    void gameStateStartsZeroed()
+    {
         const GameState& g = fx->game();
         QVERIFY(!g.ClassicMode && !g.BallsBounce && !g.RandomSpeed && !g.CountdownDone);
         for (int v : {g.BaseSpeed, g.RegenCount, g.RegenPerTick, g.TimeLimit, g.TimeLeft,
@@ -172,7 +184,8 @@ private slots:
     }
 
     // What a player sees: round balls, and score text on top of the walls.
-    void rendering() {
+    void rendering()
+    {
         PingBopple& f = fx->field();
         fx->placeBall(3, 1680, 1440, 50, 50);
         const QImage image = f.grab().toImage();

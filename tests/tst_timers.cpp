@@ -14,7 +14,8 @@ struct Probe {
     QList<qint64> fired;
 
     explicit Probe(platform::ManualClock& c, long interval)
-        : clock(c) {
+        : clock(c)
+    {
         timer.setHandler([this] { fired << clock.now(); });
         timer.setInterval(interval);
     }
@@ -28,13 +29,15 @@ class TestTimers : public QObject {
 private slots:
     void init() { clock = &platform::useTestRuntime(); }
 
-    void firesEveryInterval() {
+    void firesEveryInterval()
+    {
         Probe p(*clock, 25);
         clock->advance(100);
         QCOMPARE(p.fired, (QList<qint64>{25, 50, 75, 100}));
     }
 
-    void intervalZeroStops() {
+    void intervalZeroStops()
+    {
         Probe p(*clock, 40);
         clock->advance(40);
         p.timer.setInterval(0);
@@ -44,13 +47,15 @@ private slots:
         QVERIFY(p.timer.isEnabled()); // interval 0 stops it without disabling it
     }
 
-    void intervalOutOfRange_data() {
+    void intervalOutOfRange_data()
+    {
         QTest::addColumn<long>("interval");
         QTest::newRow("negative") << -1L;
         QTest::newRow("above 65535") << 65536L;
         QTest::newRow("seventy seconds") << 70000L;
     }
-    void intervalOutOfRange() {
+    void intervalOutOfRange()
+    {
         QFETCH(long, interval);
         Probe p(*clock, 100);
         try {
@@ -64,13 +69,15 @@ private slots:
         QCOMPARE(p.fired.size(), 1);
     }
 
-    void limitsAccepted() {
+    void limitsAccepted()
+    {
         Probe p(*clock, 65535);
         clock->advance(65535);
         QCOMPARE(p.fired, (QList<qint64>{65535}));
     }
 
-    void enablingAgainKeepsThePeriod() {
+    void enablingAgainKeepsThePeriod()
+    {
         Probe p(*clock, 1000);
         clock->advance(600);
         p.timer.setEnabled(true); // already enabled
@@ -78,7 +85,8 @@ private slots:
         QCOMPARE(p.fired, (QList<qint64>{1000}));
     }
 
-    void disableThenEnableRestartsThePeriod() {
+    void disableThenEnableRestartsThePeriod()
+    {
         Probe p(*clock, 1000);
         clock->advance(600);
         p.timer.setEnabled(false);
@@ -87,7 +95,8 @@ private slots:
         QCOMPARE(p.fired, (QList<qint64>{1600}));
     }
 
-    void newIntervalRestartsSameIntervalDoesNot() {
+    void newIntervalRestartsSameIntervalDoesNot()
+    {
         Probe p(*clock, 1000);
         clock->advance(600);
         p.timer.setInterval(1000);
@@ -99,7 +108,8 @@ private slots:
         QCOMPARE(p.fired, (QList<qint64>{1000, 1600}));
     }
 
-    void disabledTimerWaitsForAnInterval() {
+    void disabledTimerWaitsForAnInterval()
+    {
         Probe p(*clock, 0);
         p.timer.setEnabled(false);
         p.timer.setInterval(50);
@@ -110,7 +120,8 @@ private slots:
         QCOMPARE(p.fired, (QList<qint64>{550}));
     }
 
-    void dueTimersFireInOrder() {
+    void dueTimersFireInOrder()
+    {
         QStringList order;
         Timer slow, fast, tie;
         slow.setHandler([&] { order << QString("slow@%1").arg(clock->now()); });
@@ -126,7 +137,8 @@ private slots:
 
     // A wait inside a handler pumps events; other timers run in it, but the
     // timer whose handler is waiting does not enter it again.
-    void nestedPumpRunsOtherTimersOnly() {
+    void nestedPumpRunsOtherTimersOnly()
+    {
         Probe ticker(*clock, 10);
         int waits = 0;
         Timer outer;
@@ -143,7 +155,8 @@ private slots:
         QVERIFY(clock->now() >= 105);
     }
 
-    void timerStoppedByItsOwnHandler() {
+    void timerStoppedByItsOwnHandler()
+    {
         Timer t;
         int ticks = 0;
         t.setHandler([&] {
@@ -155,7 +168,8 @@ private slots:
         QCOMPARE(ticks, 1);
     }
 
-    void endStopsEverything() {
+    void endStopsEverything()
+    {
         Probe p(*clock, 10);
         QVERIFY(platform::DoEvents());
         QCOMPARE(p.fired.size(), 1);
@@ -166,14 +180,16 @@ private slots:
         QCOMPARE(p.fired.size(), 1);
     }
 
-    void messagesAreCaptured() {
+    void messagesAreCaptured()
+    {
         platform::MsgBox("first");
         platform::MsgBox("second");
         QCOMPARE(platform::takeMessages(), (QStringList{"first", "second"}));
         QVERIFY(platform::takeMessages().isEmpty());
     }
 
-    void randomStaysBelowOne() {
+    void randomStaysBelowOne()
+    {
         platform::Randomize(7);
         for (int i = 0; i < 100000; ++i) {
             const double r = platform::Rnd();
@@ -181,7 +197,8 @@ private slots:
         }
     }
 
-    void randomIsRepeatableAndScriptable() {
+    void randomIsRepeatableAndScriptable()
+    {
         platform::Randomize(42);
         const double a = platform::Rnd();
         platform::Randomize(42);

@@ -2,10 +2,32 @@
 
 #include "game/Module1.h"
 #include "platform/ManualClock.h"
+#include "platform/Timer.h"
 
-#include <vector>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
 
 class PingBopple;
+class WinForm;
+
+// The settings a game start writes, and the timer intervals it sets.
+struct Rules {
+    int lastBall = 12;
+    int tickInterval = 50;
+    int baseSpeed = 50;
+    int regenPerTick = 7;
+    int regenInterval = 3000;
+    bool classic = false;
+    bool bounce = false;
+    bool randomSpeed = true;
+    int paddleStep = 240;
+    int timeLimit = 60;
+
+    static Rules party() { return {}; }
+    static Rules classicMode() { return {0, 40, 50, 7, 10, true, false, false, 170, 60}; }
+};
 
 // A fresh game for each test: manual clock, scripted random source, captured
 // message boxes, a zeroed game record and no windows until first use.
@@ -17,10 +39,25 @@ public:
     platform::ManualClock& clock() { return *clock_; }
     GameState& game() { return Module1::Game; }
     PingBopple& field();
+    WinForm& result();
 
     // Puts ball i in play at the given place with the given step.
     void placeBall(int i, double left, double top, int dx, int dy);
 
+    // Starts a game the way a game start does: writes the rules, sets the
+    // timers, shows the playfield and runs the round start (which returns
+    // after its countdown).
+    void startGame(const Rules& rules);
+
+    // Runs action once, ms milliseconds of virtual time from now (also inside
+    // a countdown's wait).
+    void at(std::int64_t ms, std::function<void()> action);
+
+    // Key events as the window system delivers them to the playfield.
+    void press(int qtKey, bool autoRepeat = false);
+    void release(int qtKey, bool autoRepeat = false);
+
 private:
     platform::ManualClock* clock_;
+    std::deque<std::unique_ptr<platform::Timer>> scheduled_;
 };

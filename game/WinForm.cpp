@@ -1,0 +1,40 @@
+#include "WinForm.h"
+
+#include "Module1.h"
+
+#include "platform/Fonts.h"
+#include "platform/WindowedControls.h"
+
+WinForm::WinForm()
+    : Form({QStringLiteral("Vurod Bopple"), 2310, 2580, 4680, 2175, Qt::black})
+{
+    Label1.move(720, 240, 3135, 615);
+    Label1.setCaption(QStringLiteral("   Tie Game!"));
+    Label1.setColours(Qt::white, Qt::black);
+    Label1.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 24));
+    addControl(Label1);
+
+    Command1 =
+        platform::makeCommandButton(this, QStringLiteral("Play Again!"), {360, 1200, 1575, 615});
+    Command2 = platform::makeCommandButton(this, QStringLiteral("Exit"), {2520, 1200, 1575, 615});
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    platform::setTabOrder({Command1, Command2});
+    Command1->setFocus();
+}
+
+void WinForm::Form_Unload()
+{
+    Module1::QuitGame();
+}
+
+// Until the mode select and start screens exist, both buttons close the result.
+void WinForm::Command1_Click()
+{
+    Hide();
+}
+
+void WinForm::Command2_Click()
+{
+    Hide();
+}

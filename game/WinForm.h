@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+class QPushButton;
+
+// The result window: who won, and where to go next.
+class WinForm : public platform::Form {
+public:
+    WinForm();
+
+    platform::Label Label1; // the result text
+    QPushButton* Command1;  // "Play Again!"
+    QPushButton* Command2;  // "Exit"
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+};

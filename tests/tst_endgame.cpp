@@ -1,0 +1,283 @@
+#include "support/GameFixture.h"
+
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Runtime.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+// Regeneration, the game clock, the end of a game and the result window.
+class TestEndGame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+    PingBopple* f = nullptr;
+
+    int ballsInPlay()
+    {
+        int n = 0;
+        for (const auto& ball : f->Ball)
+            n += ball.isVisible();
+        return n;
+    }
+
+    void loseBalls(std::initializer_list<int> balls)
+    {
+        for (int i : balls) {
+            f->Ball(i).setTop(1000);
+            f->Ball(i).setVisible(false);
+        }
+    }
+
+    bool resultShown() { return fx->result().isVisible(); }
+
+    // Starts a game whose balls stand still, so that only the test loses them.
+    void startFrozen(const Rules& rules)
+    {
+        fx->startGame(rules);
+        f->Timer3.setInterval(0);
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<GameFixture>();
+        f = &fx->field();
+    }
+    void cleanup() { fx.reset(); }
+
+    void clockEndsOnThe61stTick()
+    {
+        fx->startGame(Rules::party());
+        fx->clock().advance(60000);
+        QCOMPARE(f->TimeLabel.caption(), QString("0"));
+        QVERIFY(!resultShown());
+        fx->clock().advance(999);
+        QVERIFY(!resultShown());
+        fx->clock().advance(1);
+        QVERIFY(resultShown());
+        QVERIFY(!f->isVisible());
+        QCOMPARE(f->TimeLabel.caption(), QString("-1"));
+    }
+
+    void escapeEndsAtOnce()
+    {
+        fx->startGame(Rules::party());
+        fx->clock().advance(12345);
+        fx->press(Qt::Key_Escape);
+        QVERIFY(resultShown());
+        QVERIFY(!f->isVisible());
+        QCOMPARE(f->TimeLabel.caption(), QString("48"));
+    }
+
+    void escapeDuringCountdownEndsOnce()
+    {
+        int shown = 0;
+        fx->at(1500, [&] { fx->press(Qt::Key_Escape); });
+        fx->startGame(Rules::party()); // returns as soon as the game has ended
+        QCOMPARE(fx->clock().now(), 1500);
+        QVERIFY(resultShown());
+        QVERIFY(!f->LabelTime.isVisible());
+        fx->result().Hide();
+        for (int n = 0; n < 100; ++n) {
+            fx->clock().advance(1000);
+            shown += resultShown();
+        }
+        QCOMPARE(shown, 0);
+        QCOMPARE(ballsInPlay(), 0);
+        for (auto* timer :
+             {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5, &f->WaitTimer})
+            QVERIFY(!timer->isRunning());
+    }
+
+    void endGameResetsForTheNextGame()
+    {
+        fx->startGame(Rules::party());
+        fx->game().Score(1) = 3;
+        fx->game().Score(2) = 1;
+        f->PlayerLabel(1).setCaption("3");
+        fx->press(Qt::Key_Right); // Timer1 stays enabled through the end
+        f->Object(2).setLeft(900);
+        Module1::EndGame();
+
+        QCOMPARE(fx->result().Label1.caption(), QString("Player 1 Wins!"));
+        for (auto* timer : {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5})
+            QCOMPARE(timer->interval(), 0L);
+        QVERIFY(f->Timer1.isEnabled());
+        QCOMPARE(f->WaitTimer.interval(), 1000L);
+        QCOMPARE(int(fx->game().Score(1)), 0);
+        QCOMPARE(int(fx->game().Score(2)), 0);
+        QCOMPARE(f->PlayerLabel(1).caption(), QString("3")); // until the next round
+        QCOMPARE(f->Object(1).left(), 2040.0);
+        QCOMPARE(f->Object(2).left(), 2040.0);
+        const double ballLeft = f->Ball(5).left();
+        fx->clock().advance(10000);
+        QCOMPARE(f->Ball(5).left(), ballLeft); // nothing moves after the end
+    }
+
+    void resultText_data()
+    {
+        QTest::addColumn<int>("score1");
+        QTest::addColumn<int>("score2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3:1") << 3 << 1 << "Player 1 Wins!";
+        QTest::newRow("1:3") << 1 << 3 << "Player 2 Wins!";
+        QTest::newRow("2:2") << 2 << 2 << "   Tie Game!";
+        QTest::newRow("0:0") << 0 << 0 << "   Tie Game!";
+    }
+    void resultText()
+    {
+        QFETCH(int, score1);
+        QFETCH(int, score2);
+        QFETCH(QString, text);
+        fx->game().Score(1) = GameState::Integer(score1);
+        fx->game().Score(2) = GameState::Integer(score2);
+        Module1::EndGame();
+        QCOMPARE(fx->result().Label1.caption(), text);
+    }
+
+    void classicRestartsTheRoundWhenTheBallIsLost()
+    {
+        startFrozen(Rules::classicMode());
+        fx->clock().advance(5000);
+        QCOMPARE(f->TimeLabel.caption(), QString("55"));
+        loseBalls({0});
+        // Within one 10 ms regeneration tick the countdown is on, and the clock
+        // keeps running through it.
+        QStringList clockDuringCountdown;
+        fx->at(20, [&] {
+            QVERIFY(f->LabelTime.isVisible());
+            QCOMPARE(ballsInPlay(), 0);
+        });
+        fx->at(2500, [&] { clockDuringCountdown << f->TimeLabel.caption(); });
+        fx->clock().advance(10); // the regeneration tick runs the whole new round
+        QCOMPARE(clockDuringCountdown, QStringList{"53"});
+        QVERIFY(f->Ball(0).isVisible());
+        QCOMPARE(f->TimeLabel.caption(), QString("52")); // refreshed after the countdown
+    }
+
+    void classicClockRunningOutDuringCountdown()
+    {
+        Rules rules = Rules::classicMode();
+        rules.timeLimit = 2;
+        fx->startGame(rules);
+        loseBalls({0});
+        fx->clock().advance(10);
+        QVERIFY(resultShown());
+        QCOMPARE(ballsInPlay(), 0);
+        fx->result().Hide();
+        fx->clock().advance(10000);
+        QVERIFY(!resultShown());
+        QVERIFY(!f->Timer5.isRunning());
+    }
+
+    void partyRegeneratesSevenLowest()
+    {
+        startFrozen(Rules::party());
+        loseBalls({0, 2, 3, 5, 6, 8, 9, 11, 12});
+        fx->clock().advance(3000);
+        for (int i = 0; i <= 12; ++i)
+            QCOMPARE(f->Ball(i).isVisible(), i != 11 && i != 12);
+        QCOMPARE(int(fx->game().RegenCount), 0);
+        fx->clock().advance(3000);
+        QCOMPARE(ballsInPlay(), 13);
+        QCOMPARE(int(fx->game().RegenCount), 2); // carried over to the next tick
+    }
+
+    void countCarriesOver()
+    {
+        startFrozen(Rules::party());
+        fx->game().RegenCount = 5;
+        loseBalls({1, 4, 7, 10});
+        fx->clock().advance(3000); // two more reach seven
+        QCOMPARE(ballsInPlay(), 11);
+        QVERIFY(f->Ball(1).isVisible() && f->Ball(4).isVisible());
+        QCOMPARE(int(fx->game().RegenCount), 0);
+    }
+
+    void atMostOnePerTick_data()
+    {
+        QTest::addColumn<int>("regenPerTick");
+        QTest::newRow("one") << 1;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -3;
+    }
+    void atMostOnePerTick()
+    {
+        QFETCH(int, regenPerTick);
+        Rules rules;
+        rules.regenPerTick = regenPerTick;
+        startFrozen(rules);
+        loseBalls({3, 4, 5});
+        fx->clock().advance(3000);
+        QCOMPARE(ballsInPlay(), 11);
+        QVERIFY(f->Ball(3).isVisible());
+        QCOMPARE(int(fx->game().RegenCount), 0);
+    }
+
+    void noRegenerationWithIntervalZero()
+    {
+        Rules rules;
+        rules.regenInterval = 0;
+        startFrozen(rules);
+        loseBalls({0, 1, 2});
+        fx->clock().advance(30000);
+        QVERIFY(!f->Ball(0).isVisible() && !f->Ball(1).isVisible() && !f->Ball(2).isVisible());
+    }
+
+    void resultWindow()
+    {
+        WinForm& w = fx->result();
+        QCOMPARE(w.windowTitle(), QString("Vurod Bopple"));
+        QCOMPARE(w.size(), QSize(312, 145));
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(w.Command1->text(), QString("Play Again!"));
+        QCOMPARE(w.Command2->text(), QString("Exit"));
+        QCOMPARE(w.Command1->geometry(), QRect(24, 80, 105, 41));
+        QCOMPARE(w.Command2->geometry(), QRect(168, 80, 105, 41));
+        QCOMPARE(w.Command1->nextInFocusChain(), w.Command2);
+        QVERIFY(!w.Command1->isDefault() && !w.Command2->isDefault());
+        Module1::EndGame();
+        QCOMPARE(w.focusWidget(), w.Command1);
+        const QImage image = w.grab().toImage();
+        int white = 0; // the result text is drawn, white on black
+        for (int y = 16; y < 57; ++y)
+            for (int x = 48; x < 257; ++x)
+                white += image.pixelColor(x, y).lightness() > 200;
+        QVERIFY(white > 100);
+    }
+
+    void resultButtonsCloseTheResult()
+    {
+        Module1::EndGame();
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton);
+        QVERIFY(!resultShown());
+        Module1::EndGame();
+        QTest::mouseClick(fx->result().Command2, Qt::LeftButton);
+        QVERIFY(!resultShown());
+        QVERIFY(!platform::hasEnded());
+        fx->result().close();
+        QVERIFY(platform::hasEnded());
+    }
+
+    // A whole game on the manual clock: 3 s countdown, 61 clock ticks, 1280
+    // ball ticks, regeneration every 3 s.
+    void wholeGameInVirtualTime()
+    {
+        QElapsedTimer real;
+        real.start();
+        platform::Randomize(3);
+        fx->startGame(Rules::party());
+        const bool ended = fx->clock().advanceUntil([&] { return resultShown(); }, 70000);
+        const double ms = real.nsecsElapsed() / 1e6;
+        QVERIFY(ended);
+        QCOMPARE(fx->clock().now(), 3000 + 61000);
+        QVERIFY2(ms < 1000, qPrintable(QString("%1 ms").arg(ms)));
+        qInfo("A whole 61-second Party game took %.2f ms of real time", ms);
+    }
+};
+
+QTEST_MAIN(TestEndGame)
+#include "tst_endgame.moc"

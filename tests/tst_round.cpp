@@ -1,0 +1,120 @@
+#include "support/GameFixture.h"
+
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Runtime.h"
+
+#include <QTest>
+
+// What the playfield shows at a moment of the countdown.
+struct Snapshot {
+    qint64 at;
+    QString digit;
+    bool digitShown;
+    QString clock;
+    int ballsInPlay;
+    bool operator==(const Snapshot&) const = default;
+};
+
+QDebug operator<<(QDebug d, const Snapshot& s)
+{
+    return d << s.at << s.digit << s.digitShown << s.clock << s.ballsInPlay;
+}
+
+class TestRound : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+    PingBopple* f = nullptr;
+
+    int ballsInPlay()
+    {
+        int n = 0;
+        for (const auto& ball : f->Ball)
+            n += ball.isVisible();
+        return n;
+    }
+
+    Snapshot snapshot()
+    {
+        return {fx->clock().now(), f->LabelTime.caption(), f->LabelTime.isVisible(),
+                f->TimeLabel.caption(), ballsInPlay()};
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<GameFixture>();
+        f = &fx->field();
+    }
+    void cleanup() { fx.reset(); }
+
+    void countsDownThenServes()
+    {
+        QList<Snapshot> seen;
+        for (qint64 t : {500, 1500, 2500, 2999})
+            fx->at(t, [&] { seen << snapshot(); });
+        fx->placeBall(7, 1000, 1000, 50, 50); // left over from an earlier game
+        fx->game().Score(1) = 4;              // a point already scored
+        fx->game().PaddleDX(1) = -240;
+
+        fx->startGame(Rules::party());
+
+        QCOMPARE(seen, (QList<Snapshot>{{500, "3", true, "----", 0},
+                                        {1500, "2", true, "----", 0},
+                                        {2500, "1", true, "----", 0},
+                                        {2999, "1", true, "----", 0}}));
+        // The tick that shows 0 ends the wait, and the digit goes at once.
+        QCOMPARE(fx->clock().now(), 3000);
+        QCOMPARE(f->LabelTime.caption(), QString("0"));
+        QVERIFY(!f->LabelTime.isVisible());
+        QCOMPARE(ballsInPlay(), 13);
+        QCOMPARE(f->TimeLabel.caption(), QString("60"));
+        QCOMPARE(f->PlayerLabel(1).caption(), QString("4"));
+        QCOMPARE(f->PlayerLabel(2).caption(), QString("0"));
+        QCOMPARE(int(fx->game().PaddleDX(1)), 0);
+        QVERIFY(f->Timer4.isEnabled() && f->Timer4.isRunning());
+        QCOMPARE(f->Timer5.interval(), 1000L);
+        QVERIFY(!f->WaitTimer.isEnabled());
+    }
+
+    void servesOnlyBallsInPlay()
+    {
+        Rules rules;
+        rules.lastBall = 3;
+        fx->startGame(rules);
+        for (int i = 0; i <= 12; ++i)
+            QCOMPARE(f->Ball(i).isVisible(), i <= 3);
+    }
+
+    void paddleKeyDuringCountdownMoves()
+    {
+        double during = 0;
+        fx->at(1000, [&] { fx->press(Qt::Key_Left); });
+        fx->at(2000, [&] { during = f->Object(1).left(); });
+        fx->startGame(Rules::party());
+        QVERIFY(during < 3600);
+        // Still held, but the step is zeroed: it stands until the next key down.
+        const double after = f->Object(1).left();
+        fx->clock().advance(500);
+        QCOMPARE(f->Object(1).left(), after);
+    }
+
+    void ballTickRunsOverHiddenBallsDuringCountdown()
+    {
+        fx->placeBall(0, 2000, -250, 50, -90); // would score if it were in play
+        fx->startGame(Rules::party());
+        QCOMPARE(int(fx->game().Score(2)), 0);
+    }
+
+    void programEndDuringCountdownReturns()
+    {
+        fx->at(1500, [] { Module1::QuitGame(); });
+        fx->startGame(Rules::party());
+        QVERIFY(platform::hasEnded());
+        QCOMPARE(ballsInPlay(), 0);
+    }
+};
+
+QTEST_MAIN(TestRound)
+#include "tst_round.moc"
