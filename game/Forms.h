@@ -1,6 +1,17 @@
 #pragma once
 
+#include <vector>
+
+namespace platform {
+class Form;
+}
+
+class About;
+class Form1;
+class HowToPlay;
+class MainScreen;
 class PingBopple;
+class StartingScreen;
 class WinForm;
 
 // Every window exists once, is created and loaded on first use, and lives
@@ -9,6 +20,14 @@ namespace Forms {
 
 PingBopple& pingBopple();
 WinForm& winForm();
+MainScreen& mainScreen();
+Form1& form1();
+StartingScreen& startingScreen();
+HowToPlay& howToPlay();
+About& about();
+
+// The windows created so far, each named after its class.
+std::vector<platform::Form*> loadedWindows();
 
 // Tests: destroys every window, so the next use creates it afresh.
 void unloadAll();

@@ -1,6 +1,9 @@
 #include "PingBopple.h"
 
+#include "Forms.h"
 #include "Module1.h"
+
+#include "screens/StartingScreen.h"
 
 #include "platform/Fonts.h"
 #include "platform/KeyCodes.h"
@@ -110,7 +113,9 @@ PingBopple::PingBopple()
 void PingBopple::Form_Load()
 {
     platform::Randomize();
-    Show();
+    // The playfield is the start-up window, but players meet the start screen first.
+    Hide();
+    Forms::startingScreen().Show();
 }
 
 void PingBopple::Form_Unload()

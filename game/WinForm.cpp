@@ -1,6 +1,10 @@
 #include "WinForm.h"
 
+#include "Forms.h"
 #include "Module1.h"
+
+#include "screens/StartingScreen.h"
+#include "setup/MainScreen.h"
 
 #include "platform/Fonts.h"
 #include "platform/WindowedControls.h"
@@ -28,13 +32,14 @@ void WinForm::Form_Unload()
     Module1::QuitGame();
 }
 
-// Until the mode select and start screens exist, both buttons close the result.
 void WinForm::Command1_Click()
 {
     Hide();
+    Forms::mainScreen().Show();
 }
 
 void WinForm::Command2_Click()
 {
     Hide();
+    Forms::startingScreen().Show();
 }

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +20,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     fittedValid_ = false;
+    fitBoxToText();
     changed();
 }
 
@@ -39,7 +41,29 @@ void Label::setFont(const QFont& font)
 {
     font_ = font;
     fittedValid_ = false;
+    fitBoxToText();
     changed();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    fitBoxToText();
+}
+
+void Label::fitBoxToText()
+{
+    if (!autoSize_)
+        return;
+    const QSizeF text = QFontMetricsF(font_).size(Qt::TextSingleLine, caption_);
+    const double width = std::ceil(text.width()) * twipsPerPixel;
+    // A right-aligned label keeps its right edge, a centred one its centre.
+    if (alignment_ & Qt::AlignRight)
+        setLeft(left() + this->width() - width);
+    else if (alignment_ & Qt::AlignHCenter)
+        setLeft(left() + (this->width() - width) / 2);
+    setWidth(width);
+    setHeight(std::ceil(text.height()) * twipsPerPixel);
 }
 
 int Label::textFlags() const

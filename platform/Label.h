@@ -20,6 +20,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     void setColours(QColor text, QColor back); // an invalid back colour is transparent
     void setFont(const QFont& font);
+    // The box follows the caption, sized to one line of text. Top stays; Left
+    // stays for left-aligned text, the right edge for right-aligned text.
+    void setAutoSize(bool on);
     const QFont& font() const { return font_; }
     // The font the caption is drawn in, after shrinking to fit.
     QFont fittedFont() const;
@@ -28,12 +31,14 @@ public:
 
 private:
     int textFlags() const;
+    void fitBoxToText();
 
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     QColor text_ = Qt::black;
     QColor back_;
     QFont font_;
+    bool autoSize_ = false;
     mutable QFont fitted_;
     mutable QSizeF fittedFor_;
     mutable bool fittedValid_ = false;

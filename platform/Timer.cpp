@@ -12,10 +12,15 @@ Timer::~Timer()
         clock().stop(*this);
 }
 
-void Timer::setInterval(long ms)
+void Timer::checkInterval(long ms)
 {
     if (ms < 0 || ms > maxInterval)
         throw RuntimeError(RuntimeError::InvalidPropertyValue);
+}
+
+void Timer::setInterval(long ms)
+{
+    checkInterval(ms);
     if (ms == interval_)
         return;
     interval_ = ms;

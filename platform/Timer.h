@@ -19,6 +19,8 @@ public:
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
     long interval() const { return interval_; }
+    // Raises RuntimeError (InvalidPropertyValue) for an interval a timer cannot take.
+    static void checkInterval(long ms);
     // 0 stops the timer. Outside 0..65535 raises RuntimeError (InvalidPropertyValue).
     // A new value restarts the period; the value it already has changes nothing.
     void setInterval(long ms);

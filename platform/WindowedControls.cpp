@@ -2,6 +2,10 @@
 
 #include "Twips.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -11,6 +15,41 @@ template <class W> W* place(W* widget, const QString& name, TwipRect at)
     widget->setGeometry(toWholePixels(at.left, at.top, at.width, at.height));
     widget->setAccessibleName(QString(name).remove(QLatin1Char('&')));
     return widget;
+}
+
+// Qt's check boxes and option buttons never wrap their text; these boxes are
+// laid out for two short lines. Break the caption at spaces to fit the width
+// beside the indicator, and take a smaller size if the lines are too many.
+template <class Button> Button* wrapCaption(Button* button, const QString& caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int indicator =
+        button->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, button) +
+        button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+    const int width = button->width() - indicator - 2;
+    QFont font = button->font();
+    QString text = caption;
+    for (int px = font.pixelSize(); px >= 8; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        QStringList lines;
+        for (const QString& word : caption.split(QLatin1Char(' '))) {
+            if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + word) <= width)
+                lines.last() += ' ' + word;
+            else
+                lines << word;
+        }
+        text = lines.join(QLatin1Char('\n'));
+        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= width;
+        });
+        if (fits && lines.size() * metrics.lineSpacing() <= button->height())
+            break;
+    }
+    button->setFont(font);
+    button->setText(text);
+    return button;
 }
 
 } // namespace
@@ -24,12 +63,12 @@ QPushButton* makeCommandButton(QWidget* parent, const QString& caption, TwipRect
 
 QRadioButton* makeOptionButton(QWidget* parent, const QString& caption, TwipRect at)
 {
-    return place(new QRadioButton(caption, parent), caption, at);
+    return wrapCaption(place(new QRadioButton(parent), caption, at), caption);
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& caption, TwipRect at)
 {
-    return place(new QCheckBox(caption, parent), caption, at);
+    return wrapCaption(place(new QCheckBox(parent), caption, at), caption);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const QString& text, TwipRect at,

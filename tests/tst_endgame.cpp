@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(w.Command2->text(), QString("Exit"));
         QCOMPARE(w.Command1->geometry(), QRect(24, 80, 105, 41));
         QCOMPARE(w.Command2->geometry(), QRect(168, 80, 105, 41));
-        QCOMPARE(w.Command1->nextInFocusChain(), w.Command2);
+        QCOMPARE(GameFixture::nextTabStop(w.Command1), w.Command2);
         QVERIFY(!w.Command1->isDefault() && !w.Command2->isDefault());
         Module1::EndGame();
         QCOMPARE(w.focusWidget(), w.Command1);

@@ -125,7 +125,6 @@ private slots:
         fx->clock().advance(500);
         QCOMPARE(paddle(1), 3600.0);
         QCOMPARE(paddle(2), 480.0);
-        QVERIFY(f->isVisible());
     }
 };
 

@@ -1,7 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "game/Forms.h"
 #include "game/PingBopple.h"
 #include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
 
 #include <QTest>
 #include <algorithm>
@@ -49,7 +51,9 @@ private slots:
         QCOMPARE(f.size(), QSize(322, 234));
         QCOMPARE(f.pos(), QPoint(141, 123));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(192, 192, 192));
-        QVERIFY(f.isVisible()); // the start-up window shows itself until there is a start screen
+        // The start-up window hands over to the start screen.
+        QVERIFY(!f.isVisible());
+        QVERIFY(Forms::startingScreen().isVisible());
     }
 
     void labels_data()

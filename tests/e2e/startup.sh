@@ -32,12 +32,12 @@ fi
 sleep 0.5
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 import -window root "$artefacts/startup.png"
-if [ "$size" != "322x234" ]; then
-    echo "FAIL: window is $size, expected 322x234 (see $artefacts/startup.png)" >&2
+if [ "$size" != "390x312" ]; then
+    echo "FAIL: window is $size, expected 390x312 (see $artefacts/startup.png)" >&2
     exit 1
 fi
 if ! kill -0 $pid 2>/dev/null; then
     echo "FAIL: the game exited by itself" >&2
     exit 1
 fi
-echo "PASS: window 322x234 shown"
+echo "PASS: window 390x312 shown"

@@ -5,9 +5,16 @@
 #include "game/WinForm.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "screens/About.h"
+#include "screens/HowToPlay.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
 
 GameFixture::GameFixture()
 {
@@ -76,6 +83,30 @@ void GameFixture::at(std::int64_t ms, std::function<void()> action)
         action();
     });
     timer.setInterval(long(ms));
+}
+
+void GameFixture::goToModes()
+{
+    Forms::pingBopple();
+    QTest::mouseClick(Forms::startingScreen().Command1, Qt::LeftButton);
+}
+
+QWidget* GameFixture::nextTabStop(QWidget* w)
+{
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+    return w;
+}
+
+QStringList GameFixture::visibleWindows()
+{
+    QStringList names;
+    for (const platform::Form* form : Forms::loadedWindows())
+        if (form->isVisible())
+            names << form->objectName();
+    names.sort();
+    return names;
 }
 
 void GameFixture::press(int qtKey, bool autoRepeat)

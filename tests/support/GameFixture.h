@@ -5,11 +5,13 @@
 #include "platform/Timer.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <memory>
 
 class PingBopple;
+class QWidget;
 class WinForm;
 
 // The settings a game start writes, and the timer intervals it sets.
@@ -52,6 +54,15 @@ public:
     // Runs action once, ms milliseconds of virtual time from now (also inside
     // a countdown's wait).
     void at(std::int64_t ms, std::function<void()> action);
+
+    // Starts the program and clicks Play: the mode select screen is up.
+    void goToModes();
+
+    // The next widget Tab stops at after w.
+    static QWidget* nextTabStop(QWidget* w);
+
+    // The names of the windows now on screen.
+    QStringList visibleWindows();
 
     // Key events as the window system delivers them to the playfield.
     void press(int qtKey, bool autoRepeat = false);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// The game's pictures, drawn as vectors so they stay sharp at any screen scale.
+namespace art {
+
+// Each paints the picture to fill `box` (logical pixels); the painter's state is restored
+// afterwards.
+void paintTitle(QPainter& painter, const QRectF& box);                           // 350 x 90
+void paintModeButton(QPainter& painter, const QRectF& box, const QString& text); // 150 x 60
+void paintProgramIcon(QPainter& painter, const QRectF& box);                     // 35 x 35
+
+// The program icon at 16, 32, 48, 64, 128 and 256 px, each painted at its own size, for
+// QApplication::setWindowIcon.
+QIcon programIcon();
+
+} // namespace art

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Line.h"
+#include "platform/Shape.h"
+
+// Who made the game. No title bar; any character key or a click on the frame
+// goes back to the start screen.
+class About : public platform::Form {
+public:
+    About();
+
+    platform::Shape Frame1; // the frame everything sits in; a click on it returns
+    platform::Label lblCompanyProduct;
+    platform::Label lblProductName;
+    platform::Label lblPlatform;
+    platform::Label lblVersion;
+    platform::Label Label1;
+    platform::Shape Shape1;
+    platform::Line Line1, Line2, Line3;
+
+protected:
+    void Form_KeyPress(int keyAscii) override;
+
+private:
+    void Frame1_Click();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/FixedArray.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Line.h"
+
+class QPushButton;
+
+// The instructions: who steers which paddle with which keys, and one rule of play.
+class HowToPlay : public platform::Form {
+public:
+    HowToPlay();
+
+    platform::FixedArray<platform::Label, 0, 9> Label1;
+    platform::Label Label2;
+    platform::Label Label3;
+    platform::Line Line1, Line2, Line3;
+    QPushButton* Command1; // Back
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void Command1_Click();
+};

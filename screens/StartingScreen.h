@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/FixedArray.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Line.h"
+#include "platform/Shape.h"
+
+class QPushButton;
+
+// The start screen: the title, a little decoration, and the way in.
+class StartingScreen : public platform::Form {
+public:
+    StartingScreen();
+
+    platform::Image Image1; // the title
+    platform::FixedArray<platform::Shape, 0, 4> Shape1;
+    platform::FixedArray<platform::Line, 1, 18> Line; // Line1 to Line18
+    QPushButton* Command1;                            // Play
+    QPushButton* Command2;                            // Quit
+    QPushButton* Command3;                            // How to Play
+    QPushButton* Command4;                            // About
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+};

@@ -1,0 +1,145 @@
+#include "Form1.h"
+
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "setup/MainScreen.h"
+
+#include "platform/Convert.h"
+#include "platform/Runtime.h"
+#include "platform/RuntimeError.h"
+#include "platform/WindowedControls.h"
+
+namespace {
+
+void caption(platform::Label& label, const QString& text, double left, double top, double width,
+             double height)
+{
+    label.move(left, top, width, height);
+    label.setCaption(text);
+}
+
+// Every entry of the dialog, converted and checked, before anything is written.
+struct Entries {
+    GameState::Integer lastBall;
+    GameState::Integer timeLimit;
+    GameState::Integer regenPerTick;
+    long regenInterval;
+};
+
+} // namespace
+
+Form1::Form1()
+    : Form({QStringLiteral("Custom Rules"), 2835, 1635, 3165, 3585, QColor()})
+{
+    using platform::makeCheckBox;
+    using platform::makeCommandButton;
+    using platform::makeOptionButton;
+    using platform::makeTextBox;
+
+    caption(Label1, QStringLiteral("Number of Balls"), 120, 120, 1335, 255);
+    caption(Label2, QStringLiteral("Time Limit (seconds)"), 1440, 600, 975, 375);
+    caption(Label3, QStringLiteral("Regeneration Time(seconds)"), 120, 2040, 1095, 495);
+    caption(Label4, QStringLiteral("Balls regenerated"), 1800, 2040, 855, 495);
+    for (auto* label : {&Label1, &Label2, &Label3, &Label4})
+        addControl(*label);
+
+    Text1 = makeTextBox(this, QString(), {1320, 120, 1575, 285}, Label1.caption());
+    Text2 = makeTextBox(this, QStringLiteral("60"), {2280, 600, 615, 405}, Label2.caption());
+    Frame1 = platform::makeFrame(this, QStringLiteral("Game Speed"), {120, 480, 1215, 1455});
+    Option1 = makeOptionButton(Frame1, QStringLiteral("Slow"), {120, 240, 975, 255});
+    Option2 = makeOptionButton(Frame1, QStringLiteral("Medium"), {120, 600, 975, 375});
+    Option3 = makeOptionButton(Frame1, QStringLiteral("Fast"), {120, 1080, 975, 255});
+    Check1 = makeCheckBox(this, QStringLiteral("Regenerating Balls"), {1440, 1080, 1575, 495});
+    Check3 =
+        makeCheckBox(this, QStringLiteral("Balls Bounce off each other"), {1440, 1560, 1695, 375});
+    Text3 = makeTextBox(this, QStringLiteral("10"), {1200, 2040, 495, 495}, Label3.caption());
+    Text4 = makeTextBox(this, QStringLiteral("1"), {2760, 2040, 375, 495}, Label4.caption());
+    Command1 = makeCommandButton(this, QStringLiteral("OK"), {120, 2640, 1455, 855});
+    Command2 = makeCommandButton(this, QStringLiteral("Cancel"), {1680, 2640, 1455, 855});
+
+    auto& g = Module1::Game;
+    connect(Option1, &QRadioButton::clicked, this, [&g] { g.TickInterval = 100; });
+    connect(Option2, &QRadioButton::clicked, this, [&g] { g.TickInterval = 50; });
+    connect(Option3, &QRadioButton::clicked, this, [&g] { g.TickInterval = 30; });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    platform::setTabOrder({Text1, Option1, Option2, Option3, Check1, Command1, Command2, Text2,
+                           Text3, Text4, Check3});
+    Text1->setFocus();
+}
+
+void Form1::Form_Load()
+{
+    Module1::Game.TickInterval = 50;
+    Option2->setChecked(true);
+}
+
+void Form1::Form_Unload()
+{
+    Module1::QuitGame();
+}
+
+void Form1::CustomE()
+{
+    platform::MsgBox(QStringLiteral("You must fill out everything"));
+}
+
+void Form1::Command1_Click()
+{
+    if (Text1->text().isEmpty()) {
+        CustomE();
+        return;
+    }
+
+    Entries e;
+    try {
+        const double balls = platform::toReal(Text1->text());
+        if (balls > 13 || balls < 1) {
+            platform::MsgBox(QStringLiteral("Number of balls is too high or too low"));
+            return;
+        }
+        e.lastBall = platform::roundToInteger(balls - 1);
+        e.timeLimit = Text2->text().isEmpty() ? 60 : platform::toInteger(Text2->text());
+        e.regenPerTick = platform::toInteger(Text4->text());
+        e.regenInterval = 0; // without regeneration lost balls never return
+        if (Check1->isChecked()) {
+            e.regenInterval = platform::roundToLong(1000 * platform::toReal(Text3->text()));
+            platform::Timer::checkInterval(e.regenInterval);
+        }
+    } catch (const platform::RuntimeError& error) {
+        // Nothing has been written and nothing started: back to the modes.
+        platform::MsgBox(error.description());
+        Hide();
+        Forms::mainScreen().Show();
+        return;
+    }
+
+    auto& g = Module1::Game;
+    PingBopple& f = Forms::pingBopple();
+    g.LastBall = e.lastBall;
+    g.TimeLimit = e.timeLimit;
+    g.TimeLeft = g.TimeLimit;
+    g.RegenPerTick = e.regenPerTick;
+    for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3})
+        timer->setInterval(g.TickInterval);
+    if (g.TimeLimit > 0)
+        f.Timer5.setInterval(1000); // the clock runs through the countdown too
+    f.Timer4.setInterval(e.regenInterval);
+    g.RandomSpeed = true;
+    g.PaddleStep = 170;
+    g.BaseSpeed = 0;
+    g.BallsBounce = Check3->isChecked();
+    g.ClassicMode = false; // a lost ball 0 comes back like any other
+
+    f.Show();
+    Module1::StartRound(); // the dialog stays up until the countdown is over
+    Hide();
+}
+
+void Form1::Command2_Click()
+{
+    Hide();
+    Forms::mainScreen().Show();
+}

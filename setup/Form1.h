@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The Custom Rules dialog: number of balls, time limit, speed, regeneration
+// and ball-to-ball bouncing, checked as a whole before a game starts.
+class Form1 : public platform::Form {
+public:
+    Form1();
+
+    // Shows "You must fill out everything".
+    void CustomE();
+
+    platform::Label Label1, Label2, Label3, Label4;
+    QLineEdit* Text1; // number of balls
+    QLineEdit* Text2; // time limit, seconds
+    QLineEdit* Text3; // regeneration time, seconds
+    QLineEdit* Text4; // balls regenerated per regeneration tick
+    QGroupBox* Frame1;
+    QRadioButton* Option1; // Slow
+    QRadioButton* Option2; // Medium
+    QRadioButton* Option3; // Fast
+    QCheckBox* Check1;     // regenerating balls
+    QCheckBox* Check3;     // balls bounce off each other
+    QPushButton* Command1; // OK
+    QPushButton* Command2; // Cancel
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+};

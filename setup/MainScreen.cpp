@@ -1,0 +1,96 @@
+#include "MainScreen.h"
+
+#include "art/Art.h"
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+
+#include "platform/WindowedControls.h"
+
+const MainScreen::Preset MainScreen::classic{0, true, 40, 50, std::nullopt, 10, false, false, 170};
+const MainScreen::Preset MainScreen::vurod{2, false, 30, 10, 1, 5000, false, true, 170};
+const MainScreen::Preset MainScreen::party{12, false, 50, 50, 7, 3000, false, true, 240};
+const MainScreen::Preset MainScreen::bounce{3, false, 25, 5, 1, 3000, true, true, 170};
+
+namespace {
+
+void modePicture(platform::Image& image, const QString& text, double left, double top)
+{
+    image.move(left, top, 2250, 900);
+    image.setPicture(
+        [text](QPainter& painter, const QRectF& box) { art::paintModeButton(painter, box, text); });
+}
+
+} // namespace
+
+MainScreen::MainScreen()
+    : Form({QStringLiteral("Vurod Bopple"), 2310, 2160, 4905, 2985, Qt::black})
+{
+    modePicture(Label1, QStringLiteral("CLASSIC BOPPLE"), 120, 120);
+    modePicture(Label3, QStringLiteral("VUROD BOPPLE"), 2520, 120);
+    modePicture(Label2, QStringLiteral("PARTY BOPPLE"), 120, 1200);
+    modePicture(Label4, QStringLiteral("BOUNCE BOPPLE"), 2520, 1200);
+    Label1.onClick = [this] { StartPreset(classic); };
+    Label3.onClick = [this] { StartPreset(vurod); };
+    Label2.onClick = [this] { StartPreset(party); };
+    Label4.onClick = [this] { StartPreset(bounce); };
+    for (auto* image : {&Label1, &Label3, &Label2, &Label4})
+        addControl(*image);
+
+    Label5 =
+        platform::makeCommandButton(this, QStringLiteral("Custom Rules"), {360, 2280, 1815, 615});
+    Command1 = platform::makeCommandButton(this, QStringLiteral("Exit"), {2760, 2280, 1815, 615});
+    connect(Label5, &QPushButton::clicked, this, [this] { Label5_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::setTabOrder({Label5, Command1});
+    Label5->setFocus();
+}
+
+void MainScreen::StartPreset(const Preset& preset)
+{
+    using Integer = GameState::Integer;
+    auto& g = Module1::Game;
+    PingBopple& f = Forms::pingBopple();
+
+    g.LastBall = Integer(preset.lastBall);
+    g.TimeLimit = 60;
+    g.TimeLeft = g.TimeLimit;
+    g.ClassicMode = preset.classicMode;
+    g.TickInterval = Integer(preset.tickInterval);
+    g.BaseSpeed = Integer(preset.baseSpeed);
+    if (preset.regenPerTick)
+        g.RegenPerTick = Integer(*preset.regenPerTick);
+    g.BallsBounce = preset.ballsBounce;
+    g.RandomSpeed = preset.randomSpeed;
+    g.PaddleStep = Integer(preset.paddleStep);
+
+    for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3})
+        timer->setInterval(g.TickInterval);
+    f.Timer4.setInterval(preset.regenInterval);
+
+    f.PlayerLabel(1).setCaption(QString::number(g.Score(1)));
+    f.PlayerLabel(2).setCaption(QString::number(g.Score(2)));
+
+    f.Show();
+    Hide();
+    Module1::StartRound();
+}
+
+void MainScreen::Form_Unload()
+{
+    Module1::QuitGame();
+}
+
+void MainScreen::Label5_Click()
+{
+    Hide();
+    Forms::form1().Show();
+}
+
+void MainScreen::Command1_Click()
+{
+    Hide();
+    Forms::startingScreen().Show();
+}

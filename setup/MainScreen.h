@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Image.h"
+
+#include <optional>
+
+class QPushButton;
+
+// The mode select screen: four picture buttons start a preset game; Custom
+// Rules opens the dialog; Exit goes back to the start screen.
+class MainScreen : public platform::Form {
+public:
+    // The settings one preset writes; a setting left empty keeps the value
+    // the previous game left.
+    struct Preset {
+        int lastBall;
+        bool classicMode;
+        int tickInterval;
+        int baseSpeed;
+        std::optional<int> regenPerTick;
+        int regenInterval;
+        bool ballsBounce;
+        bool randomSpeed;
+        int paddleStep;
+    };
+    static const Preset classic, vurod, party, bounce;
+
+    MainScreen();
+
+    platform::Image Label1; // Classic
+    platform::Image Label3; // Vurod
+    platform::Image Label2; // Party
+    platform::Image Label4; // Bounce
+    QPushButton* Label5;    // "Custom Rules"
+    QPushButton* Command1;  // "Exit"
+
+protected:
+    void Form_Unload() override;
+
+private:
+    void StartPreset(const Preset& preset);
+    void Label5_Click();
+    void Command1_Click();
+};

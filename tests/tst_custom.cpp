@@ -1,0 +1,314 @@
+#include "support/GameFixture.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The Custom Rules dialog as a player fills it in.
+class TestCustom : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+
+    Form1& openDialog()
+    {
+        fx->goToModes();
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        return Forms::form1();
+    }
+
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    void ok() { QTest::mouseClick(Forms::form1().Command1, Qt::LeftButton); }
+
+    bool anyTimerRunning()
+    {
+        PingBopple& f = fx->field();
+        for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
+            if (t->isRunning())
+                return true;
+        return false;
+    }
+
+private slots:
+    void init() { fx = std::make_unique<GameFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void layoutAndFocus()
+    {
+        Form1& d = openDialog();
+        QCOMPARE(d.windowTitle(), QString("Custom Rules"));
+        QCOMPARE(d.size(), QSize(211, 239));
+        QCOMPARE(d.focusWidget(), d.Text1);
+        QVERIFY(d.Option2->isChecked());
+        QCOMPARE(int(fx->game().TickInterval), 50);
+        QCOMPARE(d.Text2->text(), QString("60"));
+        QCOMPARE(d.Text3->text(), QString("10"));
+        QCOMPARE(d.Text4->text(), QString("1"));
+        QVERIFY(!d.Check1->isChecked() && !d.Check3->isChecked());
+        // Tab: the speed options, Check1, OK, Cancel, Text2, Text3, Text4, Check3.
+        const QList<QWidget*> order{d.Text1,  d.Option1,  d.Option2,  d.Option3,
+                                    d.Check1, d.Command1, d.Command2, d.Text2,
+                                    d.Text3,  d.Text4,    d.Check3};
+        for (int i = 0; i + 1 < order.size(); ++i)
+            QCOMPARE(GameFixture::nextTabStop(order[i]), order[i + 1]);
+        QVERIFY(!d.Command1->isDefault() && !d.Command2->isDefault());
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<QString>("balls");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("regenerate");
+        QTest::addColumn<QString>("regenTime");
+        QTest::addColumn<QString>("regenCount");
+        QTest::addColumn<QString>("message"); // empty: the game starts
+        QTest::addColumn<int>("lastBall");
+        QTest::addColumn<int>("timeLimit");
+        QTest::addColumn<int>("regenInterval");
+
+        const QString range = "Number of balls is too high or too low";
+        const QString fill = "You must fill out everything";
+        QTest::newRow("13 balls") << "13"
+                                  << "60" << false << "10"
+                                  << "1"
+                                  << "" << 12 << 60 << 0;
+        QTest::newRow("one ball") << "1"
+                                  << "60" << false << "10"
+                                  << "1"
+                                  << "" << 0 << 60 << 0;
+        QTest::newRow("1.5 balls is one") << "1.5"
+                                          << "60" << false << "10"
+                                          << "1"
+                                          << "" << 0 << 60 << 0;
+        QTest::newRow("13.5 balls") << "13.5"
+                                    << "60" << false << "10"
+                                    << "1" << range << 0 << 0 << 0;
+        QTest::newRow("0.9 balls") << "0.9"
+                                   << "60" << false << "10"
+                                   << "1" << range << 0 << 0 << 0;
+        QTest::newRow("no balls") << ""
+                                  << "60" << false << "10"
+                                  << "1" << fill << 0 << 0 << 0;
+        QTest::newRow("letters for balls") << "many"
+                                           << "60" << false << "10"
+                                           << "1"
+                                           << "Type mismatch" << 0 << 0 << 0;
+        QTest::newRow("empty time is 60") << "4"
+                                          << "" << false << "10"
+                                          << "1"
+                                          << "" << 3 << 60 << 0;
+        QTest::newRow("time rounds half to even") << "4"
+                                                  << "90.5" << false << "10"
+                                                  << "1"
+                                                  << "" << 3 << 90 << 0;
+        QTest::newRow("time too large") << "4"
+                                        << "40000" << false << "10"
+                                        << "1"
+                                        << "Overflow" << 0 << 0 << 0;
+        QTest::newRow("half a second regeneration") << "4"
+                                                    << "60" << true << "0.5"
+                                                    << "2"
+                                                    << "" << 3 << 60 << 500;
+        QTest::newRow("regeneration beyond a timer") << "4"
+                                                     << "60" << true << "70"
+                                                     << "1"
+                                                     << "Invalid property value" << 0 << 0 << 0;
+        QTest::newRow("regeneration time ignored when off") << "4"
+                                                            << "60" << false << "x"
+                                                            << "1"
+                                                            << "" << 3 << 60 << 0;
+        QTest::newRow("empty regeneration time") << "4"
+                                                 << "60" << true << ""
+                                                 << "1"
+                                                 << "Type mismatch" << 0 << 0 << 0;
+        QTest::newRow("empty balls regenerated") << "4"
+                                                 << "60" << false << "10"
+                                                 << ""
+                                                 << "Type mismatch" << 0 << 0 << 0;
+    }
+    void entries()
+    {
+        QFETCH(QString, balls);
+        QFETCH(QString, time);
+        QFETCH(bool, regenerate);
+        QFETCH(QString, regenTime);
+        QFETCH(QString, regenCount);
+        QFETCH(QString, message);
+        QFETCH(int, lastBall);
+        QFETCH(int, timeLimit);
+        QFETCH(int, regenInterval);
+
+        Form1& d = openDialog();
+        type(d.Text1, balls);
+        type(d.Text2, time);
+        type(d.Text3, regenTime);
+        type(d.Text4, regenCount);
+        d.Check1->setChecked(regenerate);
+        const GameState before = fx->game();
+        ok();
+
+        const QStringList shown = platform::takeMessages();
+        if (message.isEmpty()) {
+            QCOMPARE(shown, QStringList{});
+            QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+            QCOMPARE(int(fx->game().LastBall), lastBall);
+            QCOMPARE(int(fx->game().TimeLimit), timeLimit);
+            QCOMPARE(fx->field().Timer4.interval(), long(regenInterval));
+            QCOMPARE(int(fx->game().BaseSpeed), 0);
+            QCOMPARE(int(fx->game().PaddleStep), 170);
+            QVERIFY(fx->game().RandomSpeed);
+            return;
+        }
+        QCOMPARE(shown, QStringList{message});
+        // Nothing written, nothing started.
+        QCOMPARE(int(fx->game().LastBall), int(before.LastBall));
+        QCOMPARE(int(fx->game().TimeLimit), int(before.TimeLimit));
+        QCOMPARE(int(fx->game().RegenPerTick), int(before.RegenPerTick));
+        QCOMPARE(fx->game().RandomSpeed, before.RandomSpeed);
+        QVERIFY(!anyTimerRunning());
+        // Fixed messages keep the dialog open; run-time errors go back to the modes.
+        const bool fixed = message == "Number of balls is too high or too low" ||
+                           message == "You must fill out everything";
+        QCOMPARE(fx->visibleWindows(), QStringList{fixed ? "Form1" : "MainScreen"});
+    }
+
+    void timeLimitZeroOrLessEndsOnTheFirstTick_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("0") << "0";
+        QTest::newRow("-5") << "-5";
+        QTest::newRow("lowest") << "-32768";
+    }
+    void timeLimitZeroOrLessEndsOnTheFirstTick()
+    {
+        QFETCH(QString, time);
+        Form1& d = openDialog();
+        type(d.Text1, "3");
+        type(d.Text2, time);
+        ok();
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        fx->clock().advance(1000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+    }
+
+    void positiveTimeLimitRunsTheClockDuringTheCountdown()
+    {
+        Form1& d = openDialog();
+        type(d.Text1, "3");
+        type(d.Text2, "30");
+        QString during;
+        fx->at(2500, [&] { during = fx->field().TimeLabel.caption(); });
+        ok();
+        QCOMPARE(during, QString("28"));
+        QCOMPARE(fx->field().TimeLabel.caption(), QString("27"));
+    }
+
+    void speedOptions_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("tick");
+        QTest::newRow("Slow") << 1 << 100;
+        QTest::newRow("Medium") << 2 << 50;
+        QTest::newRow("Fast") << 3 << 30;
+    }
+    void speedOptions()
+    {
+        QFETCH(int, option);
+        QFETCH(int, tick);
+        Form1& d = openDialog();
+        QRadioButton* options[] = {d.Option1, d.Option2, d.Option3};
+        if (option == 2)
+            QTest::mouseClick(d.Option1, Qt::LeftButton); // away first, so Medium is a real click
+        QTest::mouseClick(options[option - 1], Qt::LeftButton);
+        type(d.Text1, "2");
+        ok();
+        QCOMPARE(fx->field().Timer3.interval(), long(tick));
+        QCOMPARE(fx->field().Timer1.interval(), long(tick));
+    }
+
+    void presetInBetweenLeavesItsTick()
+    {
+        Form1& d = openDialog();
+        QTest::mouseClick(d.Option3, Qt::LeftButton); // Fast: 30
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110)); // Party: 50
+        fx->press(Qt::Key_Escape);
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton); // Play Again!
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        QVERIFY(d.Option3->isChecked());
+        type(d.Text1, "2");
+        ok();
+        QCOMPARE(fx->field().Timer3.interval(), 50L);
+    }
+
+    void bounceThenCustomWithoutBouncing()
+    {
+        fx->goToModes();
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(243, 110)); // Bounce
+        QVERIFY(fx->game().BallsBounce);
+        fx->press(Qt::Key_Escape);
+        fx->result().Hide();
+        Form1& d = openDialog();
+        type(d.Text1, "4");
+        ok();
+        QVERIFY(!fx->game().BallsBounce);
+    }
+
+    void classicThenCustomDoesNotRestartRounds()
+    {
+        fx->goToModes();
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 38)); // Classic
+        fx->press(Qt::Key_Escape);
+        fx->result().Hide();
+        fx->game().RegenCount = 0;
+        Form1& d = openDialog();
+        type(d.Text1, "2");
+        d.Check1->setChecked(true);
+        type(d.Text3, "1");
+        ok();
+        QVERIFY(!fx->game().ClassicMode);
+        fx->field().Timer3.setInterval(0);
+        fx->field().Ball(0).setVisible(false); // ball 0 lost: it comes back, no countdown
+        fx->clock().advance(1000);
+        QVERIFY(fx->field().Ball(0).isVisible());
+        QVERIFY(!fx->field().LabelTime.isVisible());
+    }
+
+    // An error after a finished game must not wake the old game up.
+    void noPhantomGameAfterAnError()
+    {
+        Form1& d = openDialog();
+        type(d.Text1, "3");
+        ok();
+        fx->press(Qt::Key_Escape);
+        fx->result().Hide();
+        openDialog();
+        type(d.Text1, "3");
+        d.Check1->setChecked(true);
+        type(d.Text3, "70");
+        ok();
+        QCOMPARE(platform::takeMessages(), QStringList{"Invalid property value"});
+        QVERIFY(!anyTimerRunning());
+        fx->clock().advance(120000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
+    }
+};
+
+QTEST_MAIN(TestCustom)
+#include "tst_custom.moc"

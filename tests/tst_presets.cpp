@@ -1,0 +1,120 @@
+#include "support/GameFixture.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "setup/MainScreen.h"
+
+#include <QPushButton>
+#include <QTest>
+
+// A click on a mode picture writes its settings, sets the timers and plays.
+class TestPresets : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+
+private slots:
+    void init() { fx = std::make_unique<GameFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QPoint>("picture"); // centre, logical pixels
+        QTest::addColumn<int>("lastBall");
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<int>("baseSpeed");
+        QTest::addColumn<int>("regenPerTick"); // 99: kept from before
+        QTest::addColumn<int>("regenInterval");
+        QTest::addColumn<bool>("bounce");
+        QTest::addColumn<bool>("randomSpeed");
+        QTest::addColumn<int>("paddleStep");
+        QTest::newRow("Classic") << "Classic" << QPoint(83, 38) << 0 << true << 40 << 50 << 99 << 10
+                                 << false << false << 170;
+        QTest::newRow("Vurod") << "Vurod" << QPoint(243, 38) << 2 << false << 30 << 10 << 1 << 5000
+                               << false << true << 170;
+        QTest::newRow("Party") << "Party" << QPoint(83, 110) << 12 << false << 50 << 50 << 7 << 3000
+                               << false << true << 240;
+        QTest::newRow("Bounce") << "Bounce" << QPoint(243, 110) << 3 << false << 25 << 5 << 1
+                                << 3000 << true << true << 170;
+    }
+    void presets()
+    {
+        QFETCH(QPoint, picture);
+        QFETCH(int, lastBall);
+        QFETCH(bool, classic);
+        QFETCH(int, tick);
+        QFETCH(int, baseSpeed);
+        QFETCH(int, regenPerTick);
+        QFETCH(int, regenInterval);
+        QFETCH(bool, bounce);
+        QFETCH(bool, randomSpeed);
+        QFETCH(int, paddleStep);
+
+        auto& g = fx->game();
+        // What an earlier game left: opposite flags, a count and a score.
+        g.ClassicMode = !classic;
+        g.BallsBounce = !bounce;
+        g.RandomSpeed = !randomSpeed;
+        g.RegenPerTick = 99;
+        g.RegenCount = 3;
+        g.TimeLimit = g.TimeLeft = 5;
+        fx->goToModes();
+        MainScreen& modes = Forms::mainScreen();
+
+        // The click returns once the countdown is over and the balls are served.
+        QTest::mouseClick(&modes, Qt::LeftButton, {}, picture);
+
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        QCOMPARE(fx->clock().now(), 3000);
+        QCOMPARE(int(g.LastBall), lastBall);
+        QCOMPARE(int(g.TimeLimit), 60);
+        QCOMPARE(int(g.TimeLeft), 60);
+        QCOMPARE(g.ClassicMode, classic);
+        QCOMPARE(int(g.TickInterval), tick);
+        QCOMPARE(int(g.BaseSpeed), baseSpeed);
+        QCOMPARE(int(g.RegenPerTick), regenPerTick);
+        QCOMPARE(int(g.RegenCount), 3);
+        QCOMPARE(g.BallsBounce, bounce);
+        QCOMPARE(g.RandomSpeed, randomSpeed);
+        QCOMPARE(int(g.PaddleStep), paddleStep);
+
+        PingBopple& f = fx->field();
+        QCOMPARE(f.Timer1.interval(), long(tick));
+        QCOMPARE(f.Timer2.interval(), long(tick));
+        QCOMPARE(f.Timer3.interval(), long(tick));
+        QCOMPARE(f.Timer4.interval(), long(regenInterval));
+        QCOMPARE(f.Timer5.interval(), 1000L);
+        QCOMPARE(f.TimeLabel.caption(), QString("60"));
+        for (int i = 0; i <= 12; ++i)
+            QCOMPARE(f.Ball(i).isVisible(), i <= lastBall);
+        const int step = std::abs(g.BallDX(0));
+        QVERIFY(step >= 50 + baseSpeed && step <= (randomSpeed ? 89 : 50) + baseSpeed);
+    }
+
+    void presetClockRunsFrom60AfterTheCountdown()
+    {
+        fx->goToModes();
+        MainScreen& modes = Forms::mainScreen();
+        fx->at(2000, [&] { QCOMPARE(fx->field().TimeLabel.caption(), QString("----")); });
+        QTest::mouseClick(&modes, Qt::LeftButton, {}, QPoint(83, 110));
+        fx->field().Timer3.setInterval(0); // keep the balls where they are
+        fx->clock().advance(60000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        fx->clock().advance(1000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+        QCOMPARE(fx->field().TimeLabel.caption(), QString("-1"));
+    }
+
+    void picturesTakeNoFocus()
+    {
+        MainScreen& modes = Forms::mainScreen();
+        QCOMPARE(modes.focusWidget(), modes.Label5);
+        QCOMPARE(GameFixture::nextTabStop(modes.Label5), modes.Command1);
+        QCOMPARE(modes.size(), QSize(327, 199));
+    }
+};
+
+QTEST_MAIN(TestPresets)
+#include "tst_presets.moc"
