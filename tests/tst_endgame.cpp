@@ -15,14 +15,6 @@ class TestEndGame : public QObject {
     std::unique_ptr<GameFixture> fx;
     PingBopple* f = nullptr;
 
-    int ballsInPlay()
-    {
-        int n = 0;
-        for (const auto& ball : f->Ball)
-            n += ball.isVisible();
-        return n;
-    }
-
     void loseBalls(std::initializer_list<int> balls)
     {
         for (int i : balls) {
@@ -86,7 +78,7 @@ private slots:
             shown += resultShown();
         }
         QCOMPARE(shown, 0);
-        QCOMPARE(ballsInPlay(), 0);
+        QCOMPARE(fx->ballsInPlay(), 0);
         for (auto* timer :
              {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5, &f->WaitTimer})
             QVERIFY(!timer->isRunning());
@@ -149,7 +141,7 @@ private slots:
         QStringList clockDuringCountdown;
         fx->at(20, [&] {
             QVERIFY(f->LabelTime.isVisible());
-            QCOMPARE(ballsInPlay(), 0);
+            QCOMPARE(fx->ballsInPlay(), 0);
         });
         fx->at(2500, [&] { clockDuringCountdown << f->TimeLabel.caption(); });
         fx->clock().advance(10); // the regeneration tick runs the whole new round
@@ -166,7 +158,7 @@ private slots:
         loseBalls({0});
         fx->clock().advance(10);
         QVERIFY(resultShown());
-        QCOMPARE(ballsInPlay(), 0);
+        QCOMPARE(fx->ballsInPlay(), 0);
         fx->result().Hide();
         fx->clock().advance(10000);
         QVERIFY(!resultShown());
@@ -182,7 +174,7 @@ private slots:
             QCOMPARE(f->Ball(i).isVisible(), i != 11 && i != 12);
         QCOMPARE(int(fx->game().RegenCount), 0);
         fx->clock().advance(3000);
-        QCOMPARE(ballsInPlay(), 13);
+        QCOMPARE(fx->ballsInPlay(), 13);
         QCOMPARE(int(fx->game().RegenCount), 2); // carried over to the next tick
     }
 
@@ -192,7 +184,7 @@ private slots:
         fx->game().RegenCount = 5;
         loseBalls({1, 4, 7, 10});
         fx->clock().advance(3000); // two more reach seven
-        QCOMPARE(ballsInPlay(), 11);
+        QCOMPARE(fx->ballsInPlay(), 11);
         QVERIFY(f->Ball(1).isVisible() && f->Ball(4).isVisible());
         QCOMPARE(int(fx->game().RegenCount), 0);
     }
@@ -212,7 +204,7 @@ private slots:
         startFrozen(rules);
         loseBalls({3, 4, 5});
         fx->clock().advance(3000);
-        QCOMPARE(ballsInPlay(), 11);
+        QCOMPARE(fx->ballsInPlay(), 11);
         QVERIFY(f->Ball(3).isVisible());
         QCOMPARE(int(fx->game().RegenCount), 0);
     }

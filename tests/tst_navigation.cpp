@@ -189,14 +189,10 @@ private slots:
     void quitDuringCountdownEndsAtOnce()
     {
         open("MainScreen");
-        int ballsServed = -1;
         fx->at(1200, [&] { Forms::pingBopple().close(); });
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110));
         QVERIFY(platform::hasEnded());
-        ballsServed = 0;
-        for (const auto& ball : Forms::pingBopple().Ball)
-            ballsServed += ball.isVisible();
-        QCOMPARE(ballsServed, 0);
+        QCOMPARE(fx->ballsInPlay(), 0);
     }
 
     void aboutKeys_data()

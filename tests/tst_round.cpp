@@ -27,18 +27,10 @@ class TestRound : public QObject {
     std::unique_ptr<GameFixture> fx;
     PingBopple* f = nullptr;
 
-    int ballsInPlay()
-    {
-        int n = 0;
-        for (const auto& ball : f->Ball)
-            n += ball.isVisible();
-        return n;
-    }
-
     Snapshot snapshot()
     {
         return {fx->clock().now(), f->LabelTime.caption(), f->LabelTime.isVisible(),
-                f->TimeLabel.caption(), ballsInPlay()};
+                f->TimeLabel.caption(), fx->ballsInPlay()};
     }
 
 private slots:
@@ -68,7 +60,7 @@ private slots:
         QCOMPARE(fx->clock().now(), 3000);
         QCOMPARE(f->LabelTime.caption(), QString("0"));
         QVERIFY(!f->LabelTime.isVisible());
-        QCOMPARE(ballsInPlay(), 13);
+        QCOMPARE(fx->ballsInPlay(), 13);
         QCOMPARE(f->TimeLabel.caption(), QString("60"));
         QCOMPARE(f->PlayerLabel(1).caption(), QString("4"));
         QCOMPARE(f->PlayerLabel(2).caption(), QString("0"));
@@ -112,7 +104,7 @@ private slots:
         fx->at(1500, [] { Module1::QuitGame(); });
         fx->startGame(Rules::party());
         QVERIFY(platform::hasEnded());
-        QCOMPARE(ballsInPlay(), 0);
+        QCOMPARE(fx->ballsInPlay(), 0);
     }
 };
 

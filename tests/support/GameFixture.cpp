@@ -40,6 +40,14 @@ WinForm& GameFixture::result()
     return Forms::winForm();
 }
 
+int GameFixture::ballsInPlay()
+{
+    int n = 0;
+    for (const auto& ball : field().Ball)
+        n += ball.isVisible();
+    return n;
+}
+
 void GameFixture::placeBall(int i, double left, double top, int dx, int dy)
 {
     auto& ball = field().Ball(i);

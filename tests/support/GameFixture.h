@@ -43,6 +43,9 @@ public:
     PingBopple& field();
     WinForm& result();
 
+    // Balls now in play (visible), whatever LastBall says.
+    int ballsInPlay();
+
     // Puts ball i in play at the given place with the given step.
     void placeBall(int i, double left, double top, int dx, int dy);
 
