@@ -2,11 +2,15 @@
 
 #include "LightControl.h"
 
+#include <QPixmap>
 #include <functional>
 
 namespace platform {
 
-// A picture in a box, drawn by a painter function so it stays crisp at any scale.
+// A picture in a box, drawn by a painter function so it stays crisp at any
+// scale. The drawing is kept at the screen's pixel density and reused until
+// the box or the picture changes: pictures are costly to draw, and windows
+// repaint them each time they come back.
 class Image : public LightControl {
 public:
     using Picture = std::function<void(QPainter&, const QRectF&)>;
@@ -16,6 +20,7 @@ public:
 
 private:
     Picture picture_;
+    mutable QPixmap drawn_;
 };
 
 } // namespace platform

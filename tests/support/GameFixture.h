@@ -67,6 +67,9 @@ public:
     // The names of the windows now on screen.
     QStringList visibleWindows();
 
+    // Drops every action scheduled with at() that has not run yet.
+    void cancelScheduled() { scheduled_.clear(); }
+
     // Key events as the window system delivers them to the playfield.
     void press(int qtKey, bool autoRepeat = false);
     void release(int qtKey, bool autoRepeat = false);

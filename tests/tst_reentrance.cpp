@@ -1,0 +1,128 @@
+#include "support/GameFixture.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Handlers that run inside a countdown's wait, and clicks that arrive while
+// another game start is still in progress.
+class TestReentrance : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+
+    static constexpr QPoint party{83, 110};
+
+    bool anyFieldTimerRunning()
+    {
+        PingBopple& f = fx->field();
+        for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
+            if (t->isRunning())
+                return true;
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<GameFixture>();
+        fx->goToModes();
+    }
+    void cleanup() { fx.reset(); }
+
+    void escapeDuringCountdown()
+    {
+        int resultsShown = 0;
+        fx->at(2000, [&] { fx->press(Qt::Key_Escape); });
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, party);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+        QCOMPARE(fx->result().Label1.caption(), QString("   Tie Game!"));
+        fx->result().Hide();
+        for (int n = 0; n < 70; ++n) {
+            fx->clock().advance(1000);
+            resultsShown += fx->result().isVisible();
+        }
+        QCOMPARE(resultsShown, 0);
+        QCOMPARE(fx->ballsInPlay(), 0);
+        QVERIFY(!anyFieldTimerRunning());
+    }
+
+    void closeBoxDuringCountdown()
+    {
+        fx->at(2000, [&] { fx->result().close(); }); // any close box ends the program
+        fx->at(2500, [&] { QFAIL("a timer ran after the program ended"); });
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, party);
+        QVERIFY(platform::hasEnded());
+        QCOMPARE(fx->ballsInPlay(), 0);
+    }
+
+    // The second OK runs its own round start inside the first one's wait; the
+    // first then finishes at once and serves every ball again.
+    void okTwiceDuringTheCountdown()
+    {
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        Form1& d = Forms::form1();
+        d.Text1->setText("5");
+        d.Text2->setText("30");
+        QStringList during;
+        fx->at(1500, [&] {
+            during << fx->visibleWindows().join('+');
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            // Back from the second round start: its balls are served, the dialog hidden.
+            during << fx->visibleWindows().join('+');
+            during << QString::number(fx->ballsInPlay());
+        });
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QCOMPARE(during, (QStringList{"Form1+PingBopple", "PingBopple", "5"}));
+        // The second countdown shares the first one's WaitTimer period: it ends at 4 s.
+        QCOMPARE(fx->clock().now(), 4000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        QCOMPARE(fx->ballsInPlay(), 5);
+        // The second OK set the clock back to 30 s; it ran on through its countdown.
+        QCOMPARE(fx->field().TimeLabel.caption(), QString("27"));
+        fx->clock().advance(28000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+    }
+
+    void escapeDuringTheSecondCountdownEndsBoth()
+    {
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        Form1& d = Forms::form1();
+        d.Text1->setText("3");
+        fx->at(1000, [&] { QTest::mouseClick(d.Command1, Qt::LeftButton); });
+        fx->at(2000, [&] { fx->press(Qt::Key_Escape); });
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+        QCOMPARE(fx->ballsInPlay(), 0);
+        QVERIFY(!anyFieldTimerRunning());
+    }
+
+    void presetWhileTheResultIsOpen()
+    {
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, party);
+        fx->game().Score(2) = 2;
+        fx->press(Qt::Key_Escape);
+        QCOMPARE(fx->result().Label1.caption(), QString("Player 2 Wins!"));
+        // A stray click on a preset while the result still shows.
+        Forms::mainScreen().Show();
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(243, 38)); // Vurod
+        QCOMPARE(fx->ballsInPlay(), 3);
+        QCOMPARE(fx->field().PlayerLabel(2).caption(), QString("0"));
+        QVERIFY(fx->field().isVisible());
+        fx->clock().advance(61000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+        QVERIFY(!anyFieldTimerRunning());
+    }
+};
+
+QTEST_MAIN(TestReentrance)
+#include "tst_reentrance.moc"
