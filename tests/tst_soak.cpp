@@ -225,7 +225,9 @@ private slots:
         const long rssAt1000 = residentKiB();
         qInfo("%d games, %d steps, %lld ms; resident %ld KiB after 100 games, %ld KiB after 1000",
               gamesStarted, steps, real.elapsed(), rssAt100, rssAt1000);
+#ifndef __SANITIZE_ADDRESS__ // its quarantine holds freed memory on purpose
         QVERIFY2(rssAt1000 - rssAt100 < 2048, "memory grows from game to game");
+#endif
     }
 };
 
