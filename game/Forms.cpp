@@ -25,57 +25,68 @@ template <class F> F& loaded(std::unique_ptr<F>& slot, const char* name)
     return *slot;
 }
 
-std::unique_ptr<PingBopple> thePingBopple;
-std::unique_ptr<WinForm> theWinForm;
-std::unique_ptr<MainScreen> theMainScreen;
-std::unique_ptr<Form1> theForm1;
-std::unique_ptr<StartingScreen> theStartingScreen;
-std::unique_ptr<HowToPlay> theHowToPlay;
-std::unique_ptr<About> theAbout;
+// The windows live until the program ends; at exit no destructor runs for
+// them, since Qt may already be gone by then. Tests unload them explicitly.
+struct Windows {
+    std::unique_ptr<PingBopple> pingBopple;
+    std::unique_ptr<WinForm> winForm;
+    std::unique_ptr<MainScreen> mainScreen;
+    std::unique_ptr<Form1> form1;
+    std::unique_ptr<StartingScreen> startingScreen;
+    std::unique_ptr<HowToPlay> howToPlay;
+    std::unique_ptr<About> about;
+};
+
+Windows& windows()
+{
+    static auto* all = new Windows;
+    return *all;
+}
 
 } // namespace
 
 PingBopple& pingBopple()
 {
-    return loaded(thePingBopple, "PingBopple");
+    return loaded(windows().pingBopple, "PingBopple");
 }
 
 WinForm& winForm()
 {
-    return loaded(theWinForm, "WinForm");
+    return loaded(windows().winForm, "WinForm");
 }
 
 MainScreen& mainScreen()
 {
-    return loaded(theMainScreen, "MainScreen");
+    return loaded(windows().mainScreen, "MainScreen");
 }
 
 Form1& form1()
 {
-    return loaded(theForm1, "Form1");
+    return loaded(windows().form1, "Form1");
 }
 
 StartingScreen& startingScreen()
 {
-    return loaded(theStartingScreen, "StartingScreen");
+    return loaded(windows().startingScreen, "StartingScreen");
 }
 
 HowToPlay& howToPlay()
 {
-    return loaded(theHowToPlay, "HowToPlay");
+    return loaded(windows().howToPlay, "HowToPlay");
 }
 
 About& about()
 {
-    return loaded(theAbout, "About");
+    return loaded(windows().about, "About");
 }
 
 std::vector<platform::Form*> loadedWindows()
 {
+    const Windows& w = windows();
     std::vector<platform::Form*> windows;
     for (platform::Form* form : std::initializer_list<platform::Form*>{
-             thePingBopple.get(), theWinForm.get(), theMainScreen.get(), theForm1.get(),
-             theStartingScreen.get(), theHowToPlay.get(), theAbout.get()})
+             w.pingBopple.get(), w.winForm.get(), w.mainScreen.get(), w.form1.get(),
+             w.startingScreen.get(), w.howToPlay.get(), w.about.get()})
         if (form)
             windows.push_back(form);
     return windows;
@@ -83,14 +94,15 @@ std::vector<platform::Form*> loadedWindows()
 
 void unloadAll()
 {
+    Windows& w = windows();
     // Windows that refer to the playfield go first.
-    theAbout.reset();
-    theHowToPlay.reset();
-    theStartingScreen.reset();
-    theForm1.reset();
-    theMainScreen.reset();
-    theWinForm.reset();
-    thePingBopple.reset();
+    w.about.reset();
+    w.howToPlay.reset();
+    w.startingScreen.reset();
+    w.form1.reset();
+    w.mainScreen.reset();
+    w.winForm.reset();
+    w.pingBopple.reset();
 }
 
 } // namespace Forms

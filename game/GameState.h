@@ -26,4 +26,6 @@ struct GameState {
     platform::FixedArray<Integer, 1, 2> PaddleDX; // current step of each paddle
     bool CountdownDone = false;
     Integer Countdown = 0; // digit shown by the countdown
+
+    bool operator==(const GameState&) const = default;
 };

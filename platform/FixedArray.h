@@ -18,6 +18,8 @@ public:
     T& operator()(int i) { return items_[offset(i)]; }
     const T& operator()(int i) const { return items_[offset(i)]; }
 
+    bool operator==(const FixedArray&) const = default;
+
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }

@@ -58,10 +58,9 @@ Form1::Form1()
     Command1 = makeCommandButton(this, QStringLiteral("OK"), {120, 2640, 1455, 855});
     Command2 = makeCommandButton(this, QStringLiteral("Cancel"), {1680, 2640, 1455, 855});
 
-    auto& g = Module1::Game;
-    connect(Option1, &QRadioButton::clicked, this, [&g] { g.TickInterval = 100; });
-    connect(Option2, &QRadioButton::clicked, this, [&g] { g.TickInterval = 50; });
-    connect(Option3, &QRadioButton::clicked, this, [&g] { g.TickInterval = 30; });
+    connect(Option1, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 100; });
+    connect(Option2, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 50; });
+    connect(Option3, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 30; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

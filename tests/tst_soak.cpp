@@ -62,8 +62,13 @@ class TestSoak : public QObject {
         };
         const QStringList shown = fx->visibleWindows();
         static const QList<QStringList> allowed{
-            {"StartingScreen"}, {"MainScreen"}, {"Form1"}, {"PingBopple"}, {"WinForm"},
-            {"HowToPlay"},      {"About"},
+            {"StartingScreen"},
+            {"MainScreen"},
+            {"Form1"},
+            {"PingBopple"},
+            {"WinForm"},
+            {"HowToPlay"},
+            {"About"},
             {"Form1", "PingBopple"}}; // the dialog stays up through its countdown
         if (settled && !allowed.contains(shown))
             return fail("windows " + shown.join('+'));
@@ -95,9 +100,8 @@ class TestSoak : public QObject {
     {
         if (!fx->field().isVisible())
             return;
-        event(QString("key %1 %2").arg(qtKey).arg(down ? "down" : "up"), [&] {
-            down ? fx->press(qtKey) : fx->release(qtKey);
-        });
+        event(QString("key %1 %2").arg(qtKey).arg(down ? "down" : "up"),
+              [&] { down ? fx->press(qtKey) : fx->release(qtKey); });
     }
 
     // Random paddle keys and maybe an Esc over the next game, countdown included.
@@ -115,7 +119,8 @@ class TestSoak : public QObject {
 
     void fillCustomRules(Form1& d)
     {
-        static const char* balls[] = {"1", "4", "13", "13.5", "0.9", "", "abc", "7.5", " 3 ", "1e1"};
+        static const char* balls[] = {"1", "4",   "13",  "13.5", "0.9",
+                                      "",  "abc", "7.5", " 3 ",  "1e1"};
         static const char* times[] = {"", "60", "5", "0", "-3", "40000", "x", "2"};
         static const char* regenTimes[] = {"0.5", "3", "70", "", "z", "0"};
         static const char* regenCounts[] = {"1", "0", "-1", "7", "", "q", "3"};

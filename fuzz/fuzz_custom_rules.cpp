@@ -1,0 +1,149 @@
+// Fuzzes the Custom Rules dialog: whatever is typed into its four text boxes
+// and however its check boxes and speed options are set, OK either starts a
+// game with the settings typed, or shows one of the two fixed messages, or
+// shows a run-time error's description, writing nothing and starting nothing.
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Convert.h"
+#include "platform/Fonts.h"
+#include "platform/ManualClock.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QStringList& texts)
+{
+    std::fprintf(stderr, "Custom Rules: %s (entries: %s)\n", what,
+                 qPrintable(texts.join(QStringLiteral(" | "))));
+    std::abort();
+}
+
+bool fieldTimersStopped()
+{
+    PingBopple& f = Forms::pingBopple();
+    for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
+        if (t->isRunning())
+            return false;
+    return true;
+}
+
+// Splits the input: a byte of switches, then the four entries separated by
+// newlines, each read as Latin-1 so that every byte sequence is some text.
+struct Input {
+    bool regenerate = false, bounce = false;
+    int speed = 0; // 0 leave as is, 1 Slow, 2 Medium, 3 Fast
+    QStringList texts{QString(), QString(), QString(), QString()};
+
+    Input(const uint8_t* data, size_t size)
+    {
+        if (size == 0)
+            return;
+        regenerate = data[0] & 1;
+        bounce = data[0] & 2;
+        speed = (data[0] >> 2) & 3;
+        const QStringList parts =
+            QString::fromLatin1(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
+                .split(QLatin1Char('\n'));
+        for (int i = 0; i < 4 && i < parts.size(); ++i)
+            texts[i] = parts[i];
+    }
+};
+
+// What a successful OK must have written, worked out from the entries.
+void checkStarted(const Input& in, const GameState& g, long tick)
+{
+    const double balls = platform::toReal(in.texts[0]);
+    if (g.LastBall != platform::roundToInteger(balls - 1) || g.LastBall < 0 || g.LastBall > 12)
+        fail("wrong number of balls", in.texts);
+    const int limit = in.texts[1].isEmpty() ? 60 : platform::toInteger(in.texts[1]);
+    if (g.TimeLimit != limit)
+        fail("wrong time limit", in.texts);
+    if (g.RegenPerTick != platform::toInteger(in.texts[3]))
+        fail("wrong balls regenerated", in.texts);
+    PingBopple& f = Forms::pingBopple();
+    const long regen =
+        in.regenerate ? platform::roundToLong(1000 * platform::toReal(in.texts[2])) : 0;
+    if (f.Timer4.interval() != regen && !Forms::winForm().isVisible())
+        fail("wrong regeneration interval", in.texts);
+    if (!g.RandomSpeed || g.PaddleStep != 170 || g.BaseSpeed != 0 || g.ClassicMode ||
+        g.BallsBounce != in.bounce)
+        fail("wrong fixed settings", in.texts);
+    if (f.Timer3.interval() != tick && !Forms::winForm().isVisible())
+        fail("wrong tick interval", in.texts);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(*argc, *argv); // lives as long as the process, like the windows
+    platform::registerFontSubstitutions();
+    platform::useTestRuntime();
+    Forms::pingBopple();
+    Forms::startingScreen().Command1->click(); // Play
+    Forms::mainScreen().Label5->click();       // Custom Rules
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Input in(data, size);
+    Form1& d = Forms::form1();
+    d.Text1->setText(in.texts[0]);
+    d.Text2->setText(in.texts[1]);
+    d.Text3->setText(in.texts[2]);
+    d.Text4->setText(in.texts[3]);
+    d.Check1->setChecked(in.regenerate);
+    d.Check3->setChecked(in.bounce);
+    QRadioButton* speeds[] = {nullptr, d.Option1, d.Option2, d.Option3};
+    if (in.speed)
+        speeds[in.speed]->click();
+
+    const GameState before = Module1::Game;
+    const long tick = Module1::Game.TickInterval;
+    d.Command1->click();
+    const QStringList messages = platform::takeMessages();
+
+    if (messages.isEmpty()) {
+        // A game started (and may already have ended on a short clock).
+        if (d.isVisible() || !(Forms::pingBopple().isVisible() || Forms::winForm().isVisible()))
+            fail("a started game shows the wrong windows", in.texts);
+        checkStarted(in, Module1::Game, tick);
+        if (Forms::pingBopple().isVisible())
+            Module1::EndGame();
+        Forms::winForm().Hide();
+        d.Show();
+    } else {
+        if (messages.size() != 1 || messages[0].isEmpty())
+            fail("not exactly one message", in.texts);
+        if (!(Module1::Game == before))
+            fail("settings written before a message", in.texts);
+        const bool fixed = messages[0] == QLatin1String("You must fill out everything") ||
+                           messages[0] == QLatin1String("Number of balls is too high or too low");
+        if (fixed != d.isVisible() || fixed == Forms::mainScreen().isVisible())
+            fail("a message left the wrong window up", in.texts);
+        if (!fixed) {
+            Forms::mainScreen().Hide();
+            d.Show();
+        }
+    }
+    if (!fieldTimersStopped() || Forms::pingBopple().isVisible())
+        fail("something still runs after the game", in.texts);
+    // What the event loop does between a player's actions.
+    QCoreApplication::processEvents();
+    return 0;
+}
