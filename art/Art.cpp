@@ -79,8 +79,9 @@ void paintTitle(QPainter& painter, const QRectF& box)
     const QPainterPath word = stretchedTo(raw, face);
 
     // The extrusion: copies stepping back from the face, darker the further back they lie,
-    // in steps small enough that no gaps show at 2x.
-    const int steps = std::max(4, int(std::ceil(std::max(depth.x(), depth.y()) * 2.0)));
+    // one device pixel apart so that no gaps show; each copy is a costly fill, so no closer.
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int steps = std::max(2, int(std::ceil(std::max(depth.x(), depth.y()) * density)));
     for (int i = steps; i >= 1; --i) {
         const qreal back = qreal(i) / steps;
         painter.setBrush(QColor(0, int(130 - 70 * back), 0));
@@ -197,7 +198,9 @@ void paintProgramIcon(QPainter& painter, const QRectF& box)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // Window icons go to the window system at every size on start-up; title
+    // bars and task bars use 64 px at most.
+    for (const int size : {16, 24, 32, 48, 64}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);

@@ -14,7 +14,7 @@ void paintTitle(QPainter& painter, const QRectF& box);                          
 void paintModeButton(QPainter& painter, const QRectF& box, const QString& text); // 150 x 60
 void paintProgramIcon(QPainter& painter, const QRectF& box);                     // 35 x 35
 
-// The program icon at 16, 32, 48, 64, 128 and 256 px, each painted at its own size, for
+// The program icon at 16, 24, 32, 48 and 64 px, each painted at its own size, for
 // QApplication::setWindowIcon.
 QIcon programIcon();
 

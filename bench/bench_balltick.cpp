@@ -4,7 +4,6 @@
 #include "game/PingBopple.h"
 #include "platform/Runtime.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,15 +82,3 @@ void BM_BallTickWithRepaintRequests(benchmark::State& state)
 BENCHMARK(BM_BallTickWithRepaintRequests);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::useTestRuntime();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::unloadAll();
-    return 0;
-}

@@ -17,6 +17,7 @@ public:
     ~Timer();
 
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    const std::function<void()>& handler() const { return handler_; }
 
     long interval() const { return interval_; }
     // Raises RuntimeError (InvalidPropertyValue) for an interval a timer cannot take.

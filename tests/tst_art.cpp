@@ -186,7 +186,7 @@ private slots:
     void windowIcon_data()
     {
         QTest::addColumn<int>("size");
-        for (const int size : {16, 32, 48, 64, 128, 256})
+        for (const int size : {16, 24, 32, 48, 64})
             QTest::addRow("%d", size) << size;
     }
     void windowIcon()

@@ -1,0 +1,56 @@
+// One whole Party game on the manual clock, from the click on its picture to
+// the result window, with the real windows on the offscreen platform.
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/WinForm.h"
+#include "platform/ManualClock.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/MainScreen.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QPoint partyPicture(83, 110); // centre, logical pixels of the mode select
+
+// A fresh program on the mode select screen, as after a click on Play.
+platform::ManualClock& freshModeSelect()
+{
+    Forms::unloadAll();
+    platform::ManualClock& clock = platform::useTestRuntime();
+    Module1::Game = GameState{};
+    Forms::pingBopple();
+    Forms::winForm(); // created up front: the first game only shows it
+    QTest::mouseClick(Forms::startingScreen().Command1, Qt::LeftButton);
+    platform::Randomize(2024); // the same game every time
+    return clock;
+}
+
+void BM_PartyGame(benchmark::State& state)
+{
+    std::int64_t virtualMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::ManualClock& clock = freshModeSelect();
+        const std::int64_t start = clock.now();
+        state.ResumeTiming();
+
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, partyPicture);
+        const bool ended = clock.advanceUntil([] { return Forms::winForm().isVisible(); }, 70000);
+
+        state.PauseTiming();
+        if (!ended) {
+            state.SkipWithError("no result window within 70 s of virtual time");
+            break;
+        }
+        virtualMs = clock.now() - start;
+        state.ResumeTiming();
+    }
+    state.counters["virtual_ms"] = double(virtualMs);
+}
+BENCHMARK(BM_PartyGame)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "GameRun.h"
+
+#include "measure/KeyValues.h"
+#include "measure/ProbeApplication.h"
+
+#include "art/Art.h"
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/MainScreen.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace bench {
+
+const GameRun::Preset GameRun::party{QStringLiteral("party"), {83, 110}};
+const GameRun::Preset GameRun::bounce{QStringLiteral("bounce"), {243, 110}};
+
+namespace {
+
+constexpr int pauseMs = 500; // a player's pause before each click
+
+// Runs before: the original handler of the timer, then after.
+void wrap(platform::Timer& timer, std::function<void()> before, std::function<void()> after)
+{
+    timer.setHandler(
+        [original = timer.handler(), before = std::move(before), after = std::move(after)] {
+            if (before)
+                before();
+            original();
+            if (after)
+                after();
+        });
+}
+
+bool resultShown()
+{
+    // Looked up, not created: the game creates the result window when it needs it.
+    for (const platform::Form* form : Forms::loadedWindows())
+        if (form->objectName() == QLatin1String("WinForm") && form->isVisible())
+            return true;
+    return false;
+}
+
+void leftClick(QWidget& widget, QPoint at)
+{
+    const QPointF global = widget.mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+} // namespace
+
+GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset)
+    : app_(app)
+    , mode_(mode)
+    , preset_(std::move(preset))
+{
+}
+
+int GameRun::exec()
+{
+    // As main() does.
+    QApplication::setApplicationDisplayName(QStringLiteral("Vurod Bopple"));
+    QApplication::setWindowIcon(art::programIcon());
+    platform::registerFontSubstitutions();
+    platform::useRealRuntime();
+    PingBopple& field = Forms::pingBopple();
+
+    switch (mode_) {
+    case Mode::SelfCheck:
+        app_.onFirstShown = [] { QCoreApplication::quit(); };
+        QTimer::singleShot(900, [] { QCoreApplication::exit(1); });
+        break;
+    case Mode::Startup:
+        app_.onFirstShown = [this] {
+            printValue("first_shown_ns", double(app_.firstShownNs()));
+            QCoreApplication::quit();
+        };
+        break;
+    case Mode::Play:
+        wrap(field.Timer3, [this] { ticks_.record(); }, {});
+        wrap(field.Timer5, {}, [this] { clockTicked(); });
+        app_.onFirstShown = [this] { QTimer::singleShot(pauseMs, [this] { clickPlay(); }); };
+        break;
+    }
+    const int status = QApplication::exec();
+    Forms::unloadAll(); // windows go before the application object
+    return status;
+}
+
+void GameRun::clickPlay()
+{
+    Forms::startingScreen().Command1->click();
+    QTimer::singleShot(pauseMs, [this] { clickPreset(); });
+}
+
+void GameRun::clickPreset()
+{
+    click_ = Mark::now();
+    // Returns once the countdown is over and the game clock has started.
+    leftClick(Forms::mainScreen(), preset_.picture);
+    clockStart_ = Mark::now();
+    tickInterval_ = Module1::Game.TickInterval;
+}
+
+void GameRun::clockTicked()
+{
+    if (result_.wallNs == 0 && resultShown()) {
+        result_ = Mark::now();
+        // Let the result window reach the screen before leaving.
+        QTimer::singleShot(pauseMs, [this] {
+            report();
+            QCoreApplication::quit();
+        });
+    }
+}
+
+void GameRun::report()
+{
+    const TickLog::Periods p = ticks_.periods();
+    printValue("first_shown_ns", double(app_.firstShownNs()));
+    printValue("countdown_s", double(clockStart_.wallNs - click_.wallNs) / 1e9);
+    printValue("countdown_cpu_pct", cpuPercent(click_, clockStart_));
+    printValue("play_cpu_pct", cpuPercent(clockStart_, result_));
+    printValue("game_length_s", double(result_.wallNs - clockStart_.wallNs) / 1e9);
+    printValue("tick_interval_ms", tickInterval_);
+    printValue("tick_count", double(p.count));
+    printValue("tick_median_ms", p.median);
+    printValue("tick_p99_ms", p.p99);
+    printValue("tick_max_ms", p.max);
+    printValue("peak_rss_kib", double(peakRssKiB()));
+}
+
+} // namespace bench

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "measure/ProcessStats.h"
+#include "measure/TickLog.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace bench {
+
+class ProbeApplication;
+
+// The real game on the real clock, started the way main() starts it, watched
+// from outside its code: the probe wraps the handlers of the ball tick and the
+// game clock and clicks as a player would.
+class GameRun {
+public:
+    enum class Mode {
+        SelfCheck, // exits 0 once the start screen is up
+        Startup,   // reports when the first window was shown, then exits
+        Play,      // plays one preset game to the result window and reports it
+    };
+    struct Preset {
+        QString name;
+        QPoint picture; // centre of its picture on the mode select, logical pixels
+    };
+    static const Preset party, bounce;
+
+    GameRun(ProbeApplication& app, Mode mode, Preset preset = party);
+    int exec();
+
+private:
+    void clickPlay();
+    void clickPreset();
+    void clockTicked();
+    void report();
+
+    ProbeApplication& app_;
+    Mode mode_;
+    Preset preset_;
+    TickLog ticks_{8000}; // a 25 ms tick for 64 s, three times over
+    Mark click_, clockStart_, result_;
+    int tickInterval_ = 0;
+};
+
+} // namespace bench
