@@ -9,7 +9,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vurod Bopple"));
+    // The name titles message boxes. Not set as the display name: Qt would add
+    // it to every window title on X11.
+    QApplication::setApplicationName(QStringLiteral("Vurod Bopple"));
     QApplication::setWindowIcon(art::programIcon());
     platform::registerFontSubstitutions();
     platform::useRealRuntime();

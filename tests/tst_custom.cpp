@@ -36,15 +36,6 @@ class TestCustom : public QObject {
 
     void ok() { QTest::mouseClick(Forms::form1().Command1, Qt::LeftButton); }
 
-    bool anyTimerRunning()
-    {
-        PingBopple& f = fx->field();
-        for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
-            if (t->isRunning())
-                return true;
-        return false;
-    }
-
 private slots:
     void init() { fx = std::make_unique<GameFixture>(); }
     void cleanup() { fx.reset(); }
@@ -181,7 +172,7 @@ private slots:
         QCOMPARE(int(fx->game().TimeLimit), int(before.TimeLimit));
         QCOMPARE(int(fx->game().RegenPerTick), int(before.RegenPerTick));
         QCOMPARE(fx->game().RandomSpeed, before.RandomSpeed);
-        QVERIFY(!anyTimerRunning());
+        QVERIFY(!fx->fieldTimersRunning());
         // Fixed messages keep the dialog open; run-time errors go back to the modes.
         const bool fixed = message == "Number of balls is too high or too low" ||
                            message == "You must fill out everything";
@@ -304,7 +295,7 @@ private slots:
         type(d.Text3, "70");
         ok();
         QCOMPARE(platform::takeMessages(), QStringList{"Invalid property value"});
-        QVERIFY(!anyTimerRunning());
+        QVERIFY(!fx->fieldTimersRunning());
         fx->clock().advance(120000);
         QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
     }

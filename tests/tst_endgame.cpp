@@ -79,9 +79,7 @@ private slots:
         }
         QCOMPARE(shown, 0);
         QCOMPARE(fx->ballsInPlay(), 0);
-        for (auto* timer :
-             {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5, &f->WaitTimer})
-            QVERIFY(!timer->isRunning());
+        QVERIFY(!fx->fieldTimersRunning());
     }
 
     void endGameResetsForTheNextGame()

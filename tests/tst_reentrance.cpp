@@ -22,15 +22,6 @@ class TestReentrance : public QObject {
 
     static constexpr QPoint party{83, 110};
 
-    bool anyFieldTimerRunning()
-    {
-        PingBopple& f = fx->field();
-        for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
-            if (t->isRunning())
-                return true;
-        return false;
-    }
-
 private slots:
     void init()
     {
@@ -53,7 +44,7 @@ private slots:
         }
         QCOMPARE(resultsShown, 0);
         QCOMPARE(fx->ballsInPlay(), 0);
-        QVERIFY(!anyFieldTimerRunning());
+        QVERIFY(!fx->fieldTimersRunning());
     }
 
     void closeBoxDuringCountdown()
@@ -103,7 +94,7 @@ private slots:
         QTest::mouseClick(d.Command1, Qt::LeftButton);
         QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
         QCOMPARE(fx->ballsInPlay(), 0);
-        QVERIFY(!anyFieldTimerRunning());
+        QVERIFY(!fx->fieldTimersRunning());
     }
 
     void presetWhileTheResultIsOpen()
@@ -120,7 +111,7 @@ private slots:
         QVERIFY(fx->field().isVisible());
         fx->clock().advance(61000);
         QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
-        QVERIFY(!anyFieldTimerRunning());
+        QVERIFY(!fx->fieldTimersRunning());
     }
 };
 

@@ -81,11 +81,8 @@ class TestSoak : public QObject {
         for (int i = 0; i <= 12; ++i)
             if (f.Ball(i).top() < -300 || f.Ball(i).top() > 3700)
                 return fail(QString("ball %1 at top %2").arg(i).arg(f.Ball(i).top()));
-        if (settled && !f.isVisible()) {
-            for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
-                if (t->isRunning())
-                    return fail("a timer runs on the hidden playfield");
-        }
+        if (settled && !f.isVisible() && fx->fieldTimersRunning())
+            return fail("a timer runs on the hidden playfield");
     }
 
     void event(const QString& name, const std::function<void()>& action)

@@ -40,6 +40,15 @@ WinForm& GameFixture::result()
     return Forms::winForm();
 }
 
+bool GameFixture::fieldTimersRunning()
+{
+    PingBopple& f = field();
+    for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
+        if (t->isRunning())
+            return true;
+    return false;
+}
+
 int GameFixture::ballsInPlay()
 {
     int n = 0;

@@ -43,6 +43,9 @@ public:
     PingBopple& field();
     WinForm& result();
 
+    // Whether any of the playfield's six timers is running.
+    bool fieldTimersRunning();
+
     // Balls now in play (visible), whatever LastBall says.
     int ballsInPlay();
 
