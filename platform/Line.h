@@ -12,11 +12,6 @@ public:
     void setPoints(double x1, double y1, double x2, double y2);
     void setColour(QColor colour);
 
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
-
     bool contains(QPointF) const override { return false; }
     void paint(QPainter& painter) const override;
 

@@ -18,12 +18,6 @@ void ManualClock::stop(Timer& timer)
     std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
 }
 
-bool ManualClock::isRunning(const Timer& timer) const
-{
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.timer == &timer; });
-}
-
 void ManualClock::processEvents()
 {
     fireNext(std::numeric_limits<std::int64_t>::max());

@@ -31,7 +31,6 @@ public:
     }
 
     std::int64_t now() const { return now_; }
-    bool isRunning(const Timer& timer) const;
 
 private:
     struct Entry {
