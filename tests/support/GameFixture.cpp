@@ -22,6 +22,10 @@ GameFixture::GameFixture()
     platform::registerFontSubstitutions();
     clock_ = &platform::useTestRuntime();
     Module1::Game = GameState{};
+    // Half a second is shorter than a digit shows, so every countdown is seen
+    // starting at 3 and a new one is never taken for the old one going on.
+    countdownWatch_.setHandler([this] { watchCountdown(); });
+    countdownWatch_.setInterval(500);
 }
 
 GameFixture::~GameFixture()
@@ -106,6 +110,48 @@ void GameFixture::goToModes()
 {
     Forms::pingBopple();
     QTest::mouseClick(Forms::startingScreen().Command1, Qt::LeftButton);
+}
+
+void GameFixture::finishGame(int points1, int points2)
+{
+    goToModes();
+    QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110)); // Party
+    for (int n = 0; n < points1; ++n)
+        field().PlayerScore(1);
+    for (int n = 0; n < points2; ++n)
+        field().PlayerScore(2);
+    press(Qt::Key_Escape);
+}
+
+void GameFixture::watchCountdown()
+{
+    // The playfield shows the digit exactly while a round start waits; the
+    // watch must not load the playfield itself.
+    PingBopple* f = nullptr;
+    for (platform::Form* form : Forms::loadedWindows())
+        if (auto* field = dynamic_cast<PingBopple*>(form))
+            f = field;
+    if (!f || !f->LabelTime.isVisible()) {
+        countdownSeenAt_ = -1;
+        return;
+    }
+    const int digit = game().Countdown;
+    if (countdownSeenAt_ < 0 || digit > countdownDigit_)
+        countdownSeenAt_ = clock_->now(); // a new countdown: a digit only goes down
+    countdownDigit_ = digit;
+    const std::int64_t running = clock_->now() - countdownSeenAt_;
+    if (running < countdownLimitMs)
+        return;
+    const char* why = digit < 0    ? " (it counted on past 0)"
+                      : digit == 3 ? " (its one-second timer never ticked)"
+                                   : "";
+    const QString message =
+        QString("the countdown never ended: after %1 s of virtual time its digit reads %2%3")
+            .arg(running / 1000)
+            .arg(digit)
+            .arg(why);
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    platform::End();
 }
 
 QWidget* GameFixture::nextTabStop(QWidget* w)

@@ -32,7 +32,8 @@ struct Rules {
 };
 
 // A fresh game for each test: manual clock, scripted random source, captured
-// message boxes, a zeroed game record and no windows until first use.
+// message boxes, a zeroed game record, no windows until first use, and a
+// watch that fails the test when a countdown never ends.
 class GameFixture {
 public:
     GameFixture();
@@ -64,6 +65,16 @@ public:
     // Starts the program and clicks Play: the mode select screen is up.
     void goToModes();
 
+    // Starts the program, plays a Party game in which the players score
+    // points1 and points2, and ends it with Esc: the result window is up, the
+    // scores are back at 0 and the score labels still show the old points.
+    void finishGame(int points1, int points2);
+
+    // A countdown lasts three seconds. One still running after this much
+    // virtual time never ends: the test fails and the program is ended, which
+    // stops the wait, instead of the manual clock spinning on for ever.
+    static constexpr std::int64_t countdownLimitMs = 10000;
+
     // The next widget Tab stops at after w.
     static QWidget* nextTabStop(QWidget* w);
 
@@ -78,6 +89,11 @@ public:
     void release(int qtKey, bool autoRepeat = false);
 
 private:
+    void watchCountdown();
+
     platform::ManualClock* clock_;
     std::deque<std::unique_ptr<platform::Timer>> scheduled_;
+    platform::Timer countdownWatch_;
+    std::int64_t countdownSeenAt_ = -1; // when the countdown now running was first seen
+    int countdownDigit_ = 0;            // its digit then
 };
