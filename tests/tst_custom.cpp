@@ -27,6 +27,16 @@ class TestCustom : public QObject {
         return Forms::form1();
     }
 
+    // The dialog as it opens after a Party game that ended 3 to 1, through
+    // Play Again! and Custom Rules.
+    Form1& openDialogAfterAGame()
+    {
+        fx->finishGame(3, 1);
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton);
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        return Forms::form1();
+    }
+
     static void type(QLineEdit* box, const QString& text)
     {
         box->selectAll();
@@ -87,12 +97,36 @@ private slots:
                                           << "60" << false << "10"
                                           << "1"
                                           << "" << 0 << 60 << 0;
+        // n - 1 rounds to the nearest whole number, halves to even.
+        QTest::newRow("2.5 balls is three") << "2.5"
+                                            << "60" << false << "10"
+                                            << "1"
+                                            << "" << 2 << 60 << 0;
+        QTest::newRow("2.7 balls is three") << "2.7"
+                                            << "60" << false << "10"
+                                            << "1"
+                                            << "" << 2 << 60 << 0;
+        QTest::newRow("3.5 balls is three") << "3.5"
+                                            << "60" << false << "10"
+                                            << "1"
+                                            << "" << 2 << 60 << 0;
+        QTest::newRow("12.9 balls is thirteen") << "12.9"
+                                                << "60" << false << "10"
+                                                << "1"
+                                                << "" << 12 << 60 << 0;
         QTest::newRow("13.5 balls") << "13.5"
                                     << "60" << false << "10"
                                     << "1" << range << 0 << 0 << 0;
         QTest::newRow("0.9 balls") << "0.9"
                                    << "60" << false << "10"
                                    << "1" << range << 0 << 0 << 0;
+        // The number of balls is checked before any other entry is read.
+        QTest::newRow("20 balls, letters for time") << "20"
+                                                    << "abc" << false << "10"
+                                                    << "1" << range << 0 << 0 << 0;
+        QTest::newRow("0.5 balls, every other entry bad") << "0.5"
+                                                          << "40000" << true << "70"
+                                                          << "x" << range << 0 << 0 << 0;
         QTest::newRow("no balls") << ""
                                   << "60" << false << "10"
                                   << "1" << fill << 0 << 0 << 0;
@@ -231,6 +265,59 @@ private slots:
         ok();
         QCOMPARE(fx->field().Timer3.interval(), long(tick));
         QCOMPARE(fx->field().Timer1.interval(), long(tick));
+        QCOMPARE(fx->field().Timer2.interval(), long(tick));
+    }
+
+    // The game that ended left both paddle timers at interval 0.
+    void bothPaddlesMoveAfterAnEarlierGame()
+    {
+        Form1& d = openDialogAfterAGame();
+        type(d.Text1, "1");
+        ok();
+        PingBopple& f = fx->field();
+        fx->press(Qt::Key_Left);
+        fx->press(Qt::Key_S);
+        fx->clock().advance(100); // Medium: two paddle ticks of 170
+        QCOMPARE(f.Object(1).left(), 2040.0 - 340);
+        QCOMPARE(f.Object(2).left(), 2040.0 + 340);
+    }
+
+    // Party regenerates seven balls a tick; the dialog's "Balls regenerated"
+    // replaces that.
+    void ballsRegeneratedPerTick()
+    {
+        Form1& d = openDialogAfterAGame();
+        type(d.Text1, "5");
+        d.Check1->setChecked(true);
+        type(d.Text3, "1");
+        type(d.Text4, "2");
+        ok();
+        QCOMPARE(int(fx->game().RegenPerTick), 2);
+        PingBopple& f = fx->field();
+        f.Timer3.setInterval(0); // balls stay where they were served
+        for (auto& ball : f.Ball)
+            ball.setVisible(false);
+        fx->game().RegenCount = 0;
+        fx->clock().advance(1000);
+        QCOMPARE(fx->ballsInPlay(), 2);
+        fx->clock().advance(1000);
+        QCOMPARE(fx->ballsInPlay(), 4);
+    }
+
+    // Like a preset, OK shows the new game's scores before its countdown,
+    // not the last game's.
+    void scoreLabelsResetBeforeTheCountdown()
+    {
+        Form1& d = openDialogAfterAGame();
+        PingBopple& f = fx->field();
+        QCOMPARE(f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption(), QString("3:1"));
+        type(d.Text1, "3");
+        QString during;
+        fx->at(1500,
+               [&] { during = f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption(); });
+        ok();
+        QCOMPARE(during, QString("0:0"));
+        QCOMPARE(f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption(), QString("0:0"));
     }
 
     void presetInBetweenLeavesItsTick()

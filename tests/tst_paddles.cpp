@@ -58,6 +58,44 @@ private slots:
         QCOMPARE(f->Object(player).top(), player == 1 ? 0.0 : 3360.0);
     }
 
+    // Each key drives one paddle through that paddle's own timer, and its
+    // release stops that paddle only.
+    void eachKeyDrivesItsOwnPaddle_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("Left: top paddle left") << int(Qt::Key_Left) << 1 << -1;
+        QTest::newRow("Right: top paddle right") << int(Qt::Key_Right) << 1 << 1;
+        QTest::newRow("A: bottom paddle left") << int(Qt::Key_A) << 2 << -1;
+        QTest::newRow("S: bottom paddle right") << int(Qt::Key_S) << 2 << 1;
+    }
+    void eachKeyDrivesItsOwnPaddle()
+    {
+        QFETCH(int, key);
+        QFETCH(int, player);
+        QFETCH(int, direction);
+        const int other = 3 - player;
+        platform::Timer* timers[] = {&f->Timer1, &f->Timer2};
+        // Both paddles mid-field, each with a step kept from an earlier key.
+        f->Object(1).setLeft(2040);
+        f->Object(2).setLeft(2040);
+        fx->game().PaddleDX(1) = 170;
+        fx->game().PaddleDX(2) = 170;
+
+        fx->press(key);
+        QVERIFY2(timers[player - 1]->isEnabled(), "the key did not start its own paddle's timer");
+        QVERIFY2(!timers[other - 1]->isEnabled(), "the key started the other paddle's timer");
+        fx->clock().advance(100);
+        QCOMPARE(paddle(player), 2040.0 + direction * 340);
+        QCOMPARE(paddle(other), 2040.0);
+
+        fx->release(key);
+        QVERIFY(!timers[player - 1]->isEnabled());
+        fx->clock().advance(100);
+        QCOMPARE(paddle(player), 2040.0 + direction * 340);
+    }
+
     void movesOneStepPerTickWhileHeld()
     {
         fx->press(Qt::Key_Left);

@@ -2,6 +2,7 @@
 
 #include "game/Forms.h"
 #include "game/PingBopple.h"
+#include "game/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QPushButton>
@@ -91,6 +92,33 @@ private slots:
             QCOMPARE(f.Ball(i).isVisible(), i <= lastBall);
         const int step = std::abs(g.BallDX(0));
         QVERIFY(step >= 50 + baseSpeed && step <= (randomSpeed ? 89 : 50) + baseSpeed);
+    }
+
+    // The playfield alone is up while the digit counts down, and its score
+    // labels already show the new game's scores, not the last game's.
+    void duringTheCountdown_data()
+    {
+        QTest::addColumn<QPoint>("picture");
+        QTest::newRow("Classic") << QPoint(83, 38);
+        QTest::newRow("Vurod") << QPoint(243, 38);
+        QTest::newRow("Party") << QPoint(83, 110);
+        QTest::newRow("Bounce") << QPoint(243, 110);
+    }
+    void duringTheCountdown()
+    {
+        QFETCH(QPoint, picture);
+        fx->finishGame(3, 1);
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton); // Play Again!
+        PingBopple& f = fx->field();
+        QStringList windows;
+        QString labels;
+        fx->at(1500, [&] {
+            windows = fx->visibleWindows();
+            labels = f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption();
+        });
+        QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, picture);
+        QCOMPARE(windows, QStringList{"PingBopple"});
+        QCOMPARE(labels, QString("0:0"));
     }
 
     void presetClockRunsFrom60AfterTheCountdown()

@@ -79,17 +79,44 @@ private slots:
             QCOMPARE(f->Ball(i).isVisible(), i <= 3);
     }
 
+    void paddleKeyDuringCountdownMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("step"); // twips per tick, Party
+        QTest::newRow("top paddle, Left") << int(Qt::Key_Left) << 1 << -240;
+        QTest::newRow("bottom paddle, S") << int(Qt::Key_S) << 2 << 240;
+    }
     void paddleKeyDuringCountdownMoves()
     {
-        double during = 0;
-        fx->at(1000, [&] { fx->press(Qt::Key_Left); });
-        fx->at(2000, [&] { during = f->Object(1).left(); });
+        QFETCH(int, key);
+        QFETCH(int, player);
+        QFETCH(int, step);
+        const double start = f->Object(player).left();
+        // Late enough that the paddle is still far from the wall when the digit goes.
+        fx->at(2800, [&] { fx->press(key); });
         fx->startGame(Rules::party());
-        QVERIFY(during < 3600);
+        const double after = f->Object(player).left();
+        QCOMPARE(after, start + 3 * step); // ticks at 2850, 2900 and 2950
         // Still held, but the step is zeroed: it stands until the next key down.
-        const double after = f->Object(1).left();
         fx->clock().advance(500);
-        QCOMPARE(f->Object(1).left(), after);
+        QCOMPARE(f->Object(player).left(), after);
+        fx->press(key, true);
+        fx->clock().advance(50);
+        QCOMPARE(f->Object(player).left(), after + step);
+    }
+
+    // A game start that leaves the labels alone, after a game that ended
+    // with scores: the round start itself shows the reset scores.
+    void scoreLabelsShowTheScoresAfterTheCountdown()
+    {
+        fx->finishGame(3, 1);
+        QCOMPARE(f->PlayerLabel(1).caption(), QString("3"));
+        QCOMPARE(f->PlayerLabel(2).caption(), QString("1"));
+        f->Show();
+        Module1::StartRound();
+        QCOMPARE(f->PlayerLabel(1).caption(), QString("0"));
+        QCOMPARE(f->PlayerLabel(2).caption(), QString("0"));
     }
 
     void ballTickRunsOverHiddenBallsDuringCountdown()
