@@ -41,17 +41,14 @@ QPainterPath stretchedTo(const QPainterPath& path, const QRectF& target)
     return toTarget.map(path);
 }
 
-// Scales `path` evenly to the largest size within `limit` and centres it on `centre`.
-QPainterPath centredWithin(const QPainterPath& path, const QSizeF& limit, const QPointF& centre)
+// The mode pictures' captions. The pictures are of one design: every caption has the same
+// letters, of the largest size at which the longest of these fits.
+const QStringList modeCaptions = {QStringLiteral("CLASSIC BOPPLE"), QStringLiteral("VUROD BOPPLE"),
+                                  QStringLiteral("PARTY BOPPLE"), QStringLiteral("BOUNCE BOPPLE")};
+
+QPainterPath modeCaptionPath(const QString& text)
 {
-    const QRectF from = path.boundingRect();
-    if (from.isEmpty())
-        return {};
-    const qreal scale = std::min(limit.width() / from.width(), limit.height() / from.height());
-    const QTransform toCentre = QTransform::fromTranslate(-from.center().x(), -from.center().y()) *
-                                QTransform::fromScale(scale, scale) *
-                                QTransform::fromTranslate(centre.x(), centre.y());
-    return toCentre.map(path);
+    return textPath(text, {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")}, true);
 }
 
 } // namespace
@@ -138,11 +135,25 @@ void paintModeButton(QPainter& painter, const QRectF& box, const QString& text)
     const qreal bandRadius = std::min(innerRadius - 2.0 * u, band.height() / 2.0);
     painter.drawRoundedRect(band, bandRadius, bandRadius);
 
-    // Caption: capitals 18 units tall, shrunk to leave a margin when the words run long.
-    const QPainterPath raw =
-        textPath(text, {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")}, true);
+    // Caption: capitals up to 18 units tall, smaller when the longest caption needs the room
+    // (other text shrinks further if it is longer still). Each is centred across, and all stand
+    // on one baseline.
+    static const QRectF shared = [] {
+        QRectF all;
+        for (const QString& caption : modeCaptions)
+            all |= modeCaptionPath(caption).boundingRect();
+        return all;
+    }();
+    const QPainterPath raw = modeCaptionPath(text);
+    const QRectF ink = raw.boundingRect();
+    const QRectF block = shared | ink;
     const QSizeF room(inner.width() - 2.0 * 8.0 * u, 18.0 * u);
-    const QPainterPath caption = centredWithin(raw, room, inner.center());
+    const qreal scale = std::min(room.width() / block.width(), room.height() / block.height());
+    const QPainterPath caption =
+        (QTransform::fromScale(scale, scale) *
+         QTransform::fromTranslate(inner.center().x() - ink.center().x() * scale,
+                                   inner.center().y() - block.center().y() * scale))
+            .map(raw);
     painter.setBrush(QColor(70, 0, 0, 170));
     painter.drawPath(caption.translated(0.8 * u, 1.0 * u));
     painter.setBrush(Qt::white);

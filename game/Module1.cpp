@@ -93,6 +93,10 @@ void EndGame()
 
     for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5})
         timer->setInterval(0);
+    // A paddle moves only while its key is held on the playfield: a key still
+    // down now is released on the result window.
+    f.Timer1.setEnabled(false);
+    f.Timer2.setEnabled(false);
     g.Score(1) = 0;
     g.Score(2) = 0; // the labels keep showing the old scores until the next round
     f.Object(1).setLeft(2040);

@@ -50,6 +50,21 @@ Integer negated(Integer value)
     return Integer(-value);
 }
 
+// Ball ticks after a rebound in which the same two balls do not rebound again.
+constexpr unsigned reboundTicks = 24;
+
+// Whether balls i and j, in boxes a and b, get closer with their steps: the
+// relative step points against the offset of their centres.
+bool approaching(const Module1::Box& a, int i, const Module1::Box& b, int j)
+{
+    const auto& g = Module1::Game;
+    const long dx = (2L * b.left + b.width) - (2L * a.left + a.width);
+    const long dy = (2L * b.top + b.height) - (2L * a.top + a.height);
+    const long vx = long(g.BallDX(j)) - g.BallDX(i);
+    const long vy = long(g.BallDY(j)) - g.BallDY(i);
+    return dx * vx + dy * vy < 0;
+}
+
 } // namespace
 
 PingBopple::PingBopple()
@@ -168,6 +183,14 @@ void PingBopple::Form_KeyUp(int keyCode, int /*shift*/)
     }
 }
 
+void PingBopple::Form_Deactivate()
+{
+    // The release of a key held now goes to another window: count it as
+    // released, or the paddle would go on by itself.
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+}
+
 void PingBopple::MovePaddle(int p)
 {
     const Integer step = Module1::Game.PaddleDX(p);
@@ -197,8 +220,12 @@ void PingBopple::SetBall(int i)
     // The random values are drawn in this order whatever the settings.
     ball.setLeft(wholePart(platform::Rnd() * 1000 + 1680));
     ball.setTop(wholePart(platform::Rnd() * 360 + 1440));
-    if (g.BallsBounce)
-        ball.setLeft(2000 + 255 * i); // in a row, edge to edge
+    if (g.BallsBounce) {
+        // In a row, edge to edge. The thirteenth place would lie beyond the
+        // right wall and the window, where nobody can see or play the ball:
+        // it goes at the row's other end instead.
+        ball.setLeft(i < 12 ? 2000 + 255 * i : 2000 - 255);
+    }
     if (g.RandomSpeed) {
         g.BallDX(i) = Integer(wholePart(platform::Rnd() * 30 + 60) + g.BaseSpeed);
         g.BallDY(i) = Integer(wholePart(platform::Rnd() * 30 + 60) + g.BaseSpeed);
@@ -254,15 +281,25 @@ void PingBopple::BounceBalls()
     }
     // A ball turns once per ball in play it overlaps, so two neighbours cancel
     // out. Overlap is symmetric: test each pair once and count it for both.
+    // Only balls that are getting closer turn: a pair already moving apart
+    // (after its rebound, or grazing) is not sent back into each other. And a
+    // pair rebounds once per meeting: two balls that rebounded a moment ago
+    // pass each other by, or a ball caught between a wall and another ball,
+    // or a ring of balls, would bounce to and fro in one spot for good.
     std::array<bool, 13> turns{};
+    ++bounceTick_;
     for (std::size_t i = 0; i <= last; ++i) {
         if (!inPlay[i])
             continue;
         for (std::size_t j = i + 1; j <= last; ++j) {
-            if (inPlay[j] && Module1::Collide(boxes[i], boxes[j])) {
-                turns[i] = !turns[i];
-                turns[j] = !turns[j];
-            }
+            if (!inPlay[j] || !Module1::Collide(boxes[i], boxes[j]) ||
+                !approaching(boxes[i], int(i), boxes[j], int(j)))
+                continue;
+            if (bounceTick_ - lastRebound_[i][j] < reboundTicks)
+                continue;
+            lastRebound_[i][j] = bounceTick_;
+            turns[i] = !turns[i];
+            turns[j] = !turns[j];
         }
     }
     for (std::size_t i = 0; i <= last; ++i) {
@@ -344,6 +381,12 @@ void PingBopple::Timer5_Timer()
 void PingBopple::WaitTimer_Timer()
 {
     auto& g = Module1::Game;
+    if (g.CountdownDone) {
+        // The round start has not yet taken its 0 (a message box holds it up):
+        // the digit stays at 0 rather than count on below it.
+        WaitTimer.setEnabled(false);
+        return;
+    }
     LabelTime.setVisible(true);
     --g.Countdown;
     LabelTime.setCaption(QString::number(g.Countdown));

@@ -6,6 +6,8 @@
 #include "platform/Shape.h"
 #include "platform/Timer.h"
 
+#include <array>
+
 // The playfield: two walls, two paddles, thirteen balls, the score and clock
 // labels, the countdown digit and the timers that drive play. Its controls are
 // the model of the field: a ball is in play exactly while it is visible.
@@ -44,8 +46,15 @@ protected:
     void Form_Unload() override;
     void Form_KeyDown(int keyCode, int shift) override;
     void Form_KeyUp(int keyCode, int shift) override;
+    void Form_Deactivate() override;
 
 private:
+    // Bounce passes so far, and the pass in which each pair of balls last
+    // rebounded (pairs i < j). The count starts high so that no pair is
+    // taken for one that has just rebounded.
+    unsigned bounceTick_ = 1u << 16;
+    std::array<std::array<unsigned, 13>, 13> lastRebound_{};
+
     // One step of paddle p, taken back whole if it would overlap a wall.
     void MovePaddle(int p);
 

@@ -44,7 +44,8 @@ Form::Form(const Layout& layout)
         pal.setColor(QPalette::Window, layout.background);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window itself is never a Tab stop: keys reach it when no control of
+    // its own has the focus.
 }
 
 Form::~Form()
@@ -65,6 +66,14 @@ void Form::Show()
 {
     show();
     activateWindow();
+    showFocusFrame();
+}
+
+void Form::showFocusFrame()
+{
+    // The focused control shows its focus frame from the start, not only
+    // after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Form::Hide()
@@ -136,9 +145,10 @@ bool Form::handleKey(QKeyEvent* event)
         return true;
     }
     Form_KeyDown(code, shift);
-    const QString text = event->text();
-    if (!hasEnded() && !text.isEmpty() && text.at(0).unicode() < 0x7f)
-        Form_KeyPress(text.at(0).unicode());
+    // Any key that produces a character, in any script; Delete produces none.
+    const QList<uint> text = event->text().toUcs4();
+    if (!hasEnded() && !text.isEmpty() && text.first() != 0x7f)
+        Form_KeyPress(int(text.first()));
     return true;
 }
 
@@ -198,6 +208,22 @@ void Form::mouseReleaseEvent(QMouseEvent* event)
         target->onClick();
     else
         Form_Click();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showFocusFrame();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !hasEnded())
+        Form_Deactivate();
+    QWidget::changeEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    if (!hasEnded())
+        Form_Deactivate();
+    QWidget::hideEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

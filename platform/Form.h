@@ -54,12 +54,17 @@ protected:
     virtual void Form_KeyUp(int /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int /*keyAscii*/) {}
     virtual void Form_Click() {}
+    // The window stopped being the active one, or was hidden: keys held down
+    // now send their release elsewhere.
+    virtual void Form_Deactivate() {}
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     // Key events of the form's child widgets, seen first (key preview).
@@ -68,6 +73,7 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* event);
+    void showFocusFrame();
     LightControl* clickableAt(QPointF pixel) const;
 
     std::vector<LightControl*> controls_; // bottom first

@@ -1,25 +1,100 @@
 #include "Label.h"
 
 #include "Fonts.h"
+#include "PixelGrid.h"
 #include "Twips.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+namespace {
+
+// Lays the caption out in lines no wider than `width` (words wrap), the first at the top, each
+// aligned in that width on a whole pixel, so that it renders as it would at the left.
+void layOut(QTextLayout& layout, double width, Qt::Alignment alignment)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const double leading = QFontMetricsF(layout.font()).leading();
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const double room = width - line.naturalTextWidth();
+        const double x = (alignment & Qt::AlignRight)     ? room
+                         : (alignment & Qt::AlignHCenter) ? room / 2
+                                                          : 0;
+        line.setPosition(QPointF(std::round(x), y));
+        y = std::ceil(y + line.height() + leading); // lines start on whole pixels
+    }
+    layout.endLayout();
+}
+
+// Where the laid-out text puts paint at a screen's scale, relative to its origin, in whole
+// device pixels: its ink, which lies well inside the lines' boxes (capitals and digits have no
+// descender, and there is room for accents above). Measured on the drawing itself, since font
+// metrics only tell the boxes, and glyphs are shaped for each size of pixel.
+QRectF inkOf(const QTextLayout& layout, qreal scale)
+{
+    const int margin = layout.font().pixelSize(); // glyphs may reach out of their boxes
+    const QRect area =
+        layout.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QImage image((QSizeF(area.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, -area.topLeft());
+    painter.end();
+
+    int left = image.width(), top = image.height(), right = 0, bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (right <= left)
+        return {};
+    return QRectF(QPointF(left, top) / scale, QPointF(right, bottom) / scale)
+        .translated(area.topLeft());
+}
+
+// How far to move ink from start to end, in whole pixels, to bring it inside [0, room]. Ink
+// larger than the room keeps its start inside.
+double inside(double start, double end, double room)
+{
+    const double back = end > room ? -std::ceil(end - room) : 0;
+    return start + back < 0 ? std::ceil(-start) : back;
+}
+
+} // namespace
 
 Label::Label()
     : font_(defaultFont())
 {
 }
 
+Label::~Label() = default;
+
 void Label::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
     caption_ = caption;
-    fittedValid_ = false;
+    refit();
     fitBoxToText();
     changed();
 }
@@ -27,6 +102,7 @@ void Label::setCaption(const QString& caption)
 void Label::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
+    refit();
     changed();
 }
 
@@ -40,7 +116,7 @@ void Label::setColours(QColor text, QColor back)
 void Label::setFont(const QFont& font)
 {
     font_ = font;
-    fittedValid_ = false;
+    refit();
     fitBoxToText();
     changed();
 }
@@ -66,36 +142,57 @@ void Label::fitBoxToText()
     setHeight(std::ceil(text.height()) * twipsPerPixel);
 }
 
-int Label::textFlags() const
+void Label::refit()
 {
-    return int(alignment_ | Qt::AlignTop | Qt::TextWordWrap);
+    fit_.layout.reset();
+}
+
+const Label::Fit& Label::fit(qreal scale) const
+{
+    const QSizeF box = toPixels(left(), top(), width(), height()).size();
+    if (fit_.layout && fit_.box == box && fit_.scale == scale)
+        return fit_;
+    // Text fits when its ink does. The unused part of a line's box (below the baseline of a
+    // digit, say) may hang out of the label's box: the text moves up to keep its ink inside.
+    // Shrinking it instead would draw a digit in a box made for it at three quarters its size.
+    QFont font = font_;
+    QRectF ink;
+    for (int px = font_.pixelSize();; --px) {
+        font.setPixelSize(px);
+        fit_.layout = std::make_unique<QTextLayout>(caption_, font);
+        layOut(*fit_.layout, box.width(), alignment_);
+        ink = inkOf(*fit_.layout, scale);
+        if ((ink.width() <= box.width() && ink.height() <= box.height()) || px <= 7)
+            break;
+    }
+    fit_.box = box;
+    fit_.scale = scale;
+    fit_.font = font;
+    fit_.offset = ink.isEmpty() ? QPointF()
+                                : QPointF(inside(ink.left(), ink.right(), box.width()),
+                                          inside(ink.top(), ink.bottom(), box.height()));
+    return fit_;
 }
 
 QFont Label::fittedFont() const
 {
-    const QRectF box = toPixels(left(), top(), width(), height());
-    if (fittedValid_ && fittedFor_ == box.size())
-        return fitted_;
-    fitted_ = font_;
-    for (int px = font_.pixelSize(); px > 6; --px) {
-        fitted_.setPixelSize(px);
-        const QRectF needed = QFontMetricsF(fitted_).boundingRect(box, textFlags(), caption_);
-        if (needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5)
-            break;
-    }
-    fittedValid_ = true;
-    fittedFor_ = box.size();
-    return fitted_;
+    return fit(1).font;
 }
 
 void Label::paint(QPainter& painter) const
 {
-    const QRectF box = toPixels(left(), top(), width(), height());
+    const PixelGrid grid(painter);
+    const QRectF box = grid.snapped(toPixels(left(), top(), width(), height()));
     if (back_.isValid())
         painter.fillRect(box, back_);
+    const Fit& f = fit(grid.scale());
+    painter.save();
+    // Only text too large even at the smallest size reaches out of the box; it must not
+    // leave marks where nothing repaints.
+    painter.setClipRect(paintArea(), Qt::IntersectClip);
     painter.setPen(text_);
-    painter.setFont(fittedFont());
-    painter.drawText(box, textFlags(), caption_);
+    f.layout->draw(&painter, box.topLeft() + f.offset);
+    painter.restore();
 }
 
 } // namespace platform

@@ -4,7 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QString>
+#include <memory>
+
+class QTextLayout;
 
 namespace platform {
 
@@ -13,6 +17,7 @@ namespace platform {
 class Label : public LightControl {
 public:
     Label();
+    ~Label() override;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -24,14 +29,26 @@ public:
     // stays for left-aligned text, the right edge for right-aligned text.
     void setAutoSize(bool on);
     const QFont& font() const { return font_; }
-    // The font the caption is drawn in, after shrinking to fit.
+    // The font the caption is drawn in, after shrinking to fit (at 100 %; a size
+    // that only just fits may differ at other scales).
     QFont fittedFont() const;
 
     void paint(QPainter& painter) const override;
 
 private:
-    int textFlags() const;
+    // The caption laid out in the font it is drawn in at a scale, and where it
+    // goes in the box.
+    struct Fit {
+        QSizeF box;
+        qreal scale = 0;
+        QFont font;
+        std::unique_ptr<QTextLayout> layout;
+        QPointF offset;
+    };
+
+    const Fit& fit(qreal scale) const;
     void fitBoxToText();
+    void refit();
 
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
@@ -39,9 +56,7 @@ private:
     QColor back_;
     QFont font_;
     bool autoSize_ = false;
-    mutable QFont fitted_;
-    mutable QSizeF fittedFor_;
-    mutable bool fittedValid_ = false;
+    mutable Fit fit_;
 };
 
 } // namespace platform

@@ -6,13 +6,14 @@
 
 namespace platform {
 
-// A straight line from (x1, y1) to (x2, y2), in twips.
+// A straight line from (x1, y1) to (x2, y2), in twips, one pixel wide.
 class Line : public LightControl {
 public:
     void setPoints(double x1, double y1, double x2, double y2);
     void setColour(QColor colour);
 
     bool contains(QPointF) const override { return false; }
+    QRect paintArea() const override;
     void paint(QPainter& painter) const override;
 
 private:

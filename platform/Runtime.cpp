@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "Fonts.h"
 #include "ManualClock.h"
 #include "RealClock.h"
 
@@ -22,6 +23,7 @@ struct State {
     QRandomGenerator random{1u};
     std::deque<double> scripted;
     QStringList messages;
+    std::function<void()> whileMessageShown;
     bool ended = false;
 };
 
@@ -59,6 +61,7 @@ ManualClock& useTestRuntime()
     s.random.seed(1u);
     s.scripted.clear();
     s.messages.clear();
+    s.whileMessageShown = nullptr;
     s.ended = false;
     return *s.manual;
 }
@@ -100,11 +103,20 @@ void MsgBox(const QString& text)
     auto& s = state();
     if (s.manual) {
         s.messages << text;
+        if (s.whileMessageShown)
+            s.whileMessageShown(); // the player reads it: time passes, modally
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // In the windows' font: the application's default is another family.
+    box.setFont(defaultFont());
     box.exec();
+}
+
+void whileMessageShown(std::function<void()> action)
+{
+    state().whileMessageShown = std::move(action);
 }
 
 QStringList takeMessages()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,9 @@ std::size_t scriptedRndLeft();
 // A modal message box with one OK button, titled with the application's name.
 void MsgBox(const QString& text);
 QStringList takeMessages(); // tests: the texts shown since the last call
+// Tests: runs while each message box is open, as the time a player takes to
+// read it (a message box is modal, but timers go on under it).
+void whileMessageShown(std::function<void()> action);
 
 // Delivers pending events; false once the program has ended, so that a wait
 // looping on it can stop.

@@ -1,5 +1,6 @@
 #include "Shape.h"
 
+#include "PixelGrid.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -38,17 +39,24 @@ QRectF Shape::figureBox() const
 
 QRect Shape::paintArea() const
 {
+    // Drawing moves the figure by up to half a device pixel and rounds its size by as much:
+    // the pixel around it covers both.
     return figureBox().toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void Shape::paint(QPainter& painter) const
 {
+    // On whole device pixels, so that edges are crisp and a figure keeps one size in pixels
+    // wherever it moves: a ball stays round, a paddle as wide in every frame.
+    const PixelGrid grid(painter);
+    QRectF box = grid.snapped(figureBox());
+    const double pen = borderWidth_ > 0 ? grid.length(grid.devicePixels(borderWidth_)) : 0;
     // The border is drawn inside the box, so the figure never spills over it.
-    const double inset = borderWidth_ / 2.0;
-    QRectF box = figureBox();
-    box.adjust(inset, inset, -inset, -inset);
+    box.adjust(pen / 2, pen / 2, -pen / 2, -pen / 2);
 
-    painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
+    // Square corners, as the window system draws a rectangle.
+    painter.setPen(pen > 0 ? QPen(border_, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                           : QPen(Qt::NoPen));
     painter.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     switch (kind_) {
     case Rectangle:

@@ -1,5 +1,7 @@
 #include "WindowedControls.h"
 
+#include "CommandButton.h"
+#include "Frame.h"
 #include "Twips.h"
 
 #include <QStyle>
@@ -52,18 +54,35 @@ template <class Button> Button* wrapCaption(Button* button, const QString& capti
     return button;
 }
 
+// The option buttons of one container form a group. Its selected option is its
+// Tab stop, or its first option while none is selected.
+void updateOptionTabStops(QWidget* group)
+{
+    const auto options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool anySelected = std::any_of(options.begin(), options.end(),
+                                         [](const QRadioButton* o) { return o->isChecked(); });
+    for (QRadioButton* option : options) {
+        const bool stop = anySelected ? option->isChecked() : option == options.first();
+        option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 } // namespace
 
 QPushButton* makeCommandButton(QWidget* parent, const QString& caption, TwipRect at)
 {
-    auto* button = place(new QPushButton(caption, parent), caption, at);
-    button->setAutoDefault(false);
-    return button;
+    return place(new CommandButton(caption, parent), caption, at);
 }
 
 QRadioButton* makeOptionButton(QWidget* parent, const QString& caption, TwipRect at)
 {
-    return wrapCaption(place(new QRadioButton(parent), caption, at), caption);
+    auto* button = wrapCaption(place(new QRadioButton(parent), caption, at), caption);
+    // Tab stops at the group's selected option only; the arrow keys move
+    // within the group.
+    QObject::connect(button, &QRadioButton::toggled, button,
+                     [parent] { updateOptionTabStops(parent); });
+    updateOptionTabStops(parent);
+    return button;
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const QString& caption, TwipRect at)
@@ -79,7 +98,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, TwipRect at,
 
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, TwipRect at)
 {
-    return place(new QGroupBox(caption, parent), caption, at);
+    return place(new Frame(caption, parent), caption, at);
 }
 
 void setTabOrder(std::initializer_list<QWidget*> order)

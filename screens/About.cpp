@@ -5,6 +5,9 @@
 #include "game/Forms.h"
 
 #include "platform/Fonts.h"
+#include "platform/PixelGrid.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -64,6 +67,19 @@ About::About()
              &Line1, &Line2, &Line3})
         addControl(*control);
     setKeyPreview(true);
+}
+
+void About::paintEvent(QPaintEvent* event)
+{
+    {
+        // A classic raised edge two pixels wide, under the controls.
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        platform::paintEdge(painter, rect(),
+                            {{colours.color(QPalette::Light), colours.color(QPalette::Shadow)},
+                             {colours.color(QPalette::Light), colours.color(QPalette::Dark)}});
+    }
+    Form::paintEvent(event);
 }
 
 void About::Form_KeyPress(int /*keyAscii*/)

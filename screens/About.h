@@ -5,8 +5,9 @@
 #include "platform/Line.h"
 #include "platform/Shape.h"
 
-// Who made the game. No title bar; any character key or a click on the frame
-// goes back to the start screen.
+// Who made the game. No title bar, but a raised dialog edge, drawn by the window
+// itself since the window system frames nothing without a title bar. Any
+// character key or a click on the frame goes back to the start screen.
 class About : public platform::Form {
 public:
     About();
@@ -22,6 +23,7 @@ public:
 
 protected:
     void Form_KeyPress(int keyAscii) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Frame1_Click();

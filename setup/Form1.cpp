@@ -108,8 +108,11 @@ void Form1::Command1_Click()
             platform::Timer::checkInterval(e.regenInterval);
         }
     } catch (const platform::RuntimeError& error) {
-        // Nothing has been written and nothing started: back to the modes.
+        // Nothing has been written and nothing started: back to the modes,
+        // unless an earlier OK's game is counting down, which goes on.
         platform::MsgBox(error.description());
+        if (startsCounting_ > 0)
+            return;
         Hide();
         Forms::mainScreen().Show();
         return;
@@ -132,13 +135,20 @@ void Form1::Command1_Click()
     g.BallsBounce = Check3->isChecked();
     g.ClassicMode = false; // a lost ball 0 comes back like any other
 
+    f.PlayerLabel(1).setCaption(QString::number(g.Score(1)));
+    f.PlayerLabel(2).setCaption(QString::number(g.Score(2)));
+
     f.Show();
+    ++startsCounting_;
     Module1::StartRound(); // the dialog stays up until the countdown is over
+    --startsCounting_;
     Hide();
 }
 
 void Form1::Command2_Click()
 {
     Hide();
-    Forms::mainScreen().Show();
+    // The mode select never comes up over a game that is counting down.
+    if (startsCounting_ == 0)
+        Forms::mainScreen().Show();
 }

@@ -37,6 +37,10 @@ protected:
     void Form_Unload() override;
 
 private:
+    // Round starts of this dialog still counting down (a second OK nests one
+    // inside the other).
+    int startsCounting_ = 0;
+
     void Command1_Click();
     void Command2_Click();
 };

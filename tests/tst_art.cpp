@@ -149,6 +149,47 @@ private slots:
         QVERIFY(spreadOf(image, blended, QRect(0, 0, px(10), px(10))).count >= 3);
     }
 
+    // The four mode pictures are of one design, only the words differ: the same letters in all,
+    // measured on the letters' height and on the word they share.
+    void modeCaptionsShareOneLetterSize_data() { addScales(); }
+    void modeCaptionsShareOneLetterSize()
+    {
+        QFETCH(qreal, dpr);
+        QSize first; // height of the capitals, width of "BOPPLE"
+        for (const char* caption :
+             {"CLASSIC BOPPLE", "VUROD BOPPLE", "PARTY BOPPLE", "BOUNCE BOPPLE"}) {
+            const QImage image = render(
+                [&](QPainter& painter, const QRectF& box) {
+                    art::paintModeButton(painter, box, QString::fromLatin1(caption));
+                },
+                {150, 60}, dpr);
+            const QRect text = spreadOf(image, isWhite).bounds;
+            // The last word starts after the widest run of columns without white: the space.
+            int gapEnd = text.left(), widest = 0, run = 0;
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const QRect column(x, text.top(), 1, text.height());
+                run = spreadOf(image, isWhite, column).count == 0 ? run + 1 : 0;
+                if (run > widest) {
+                    widest = run;
+                    gapEnd = x + 1;
+                }
+            }
+            const QSize measured(text.right() + 1 - gapEnd, text.height());
+            if (first.isEmpty())
+                first = measured;
+            const QString what =
+                QStringLiteral("%1: BOPPLE %2 wide, capitals %3 high; first %4, %5")
+                    .arg(QLatin1String(caption))
+                    .arg(measured.width())
+                    .arg(measured.height())
+                    .arg(first.width())
+                    .arg(first.height());
+            QVERIFY2(std::abs(measured.width() - first.width()) <= 1 &&
+                         std::abs(measured.height() - first.height()) <= 1,
+                     qPrintable(what));
+        }
+    }
+
     void programIcon_data()
     {
         QTest::addColumn<int>("size");

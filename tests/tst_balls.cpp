@@ -97,8 +97,8 @@ private slots:
         QTest::newRow("bounce lays balls in a row, draw spent")
             << 5 << true << true << 50 << QList<double>{0.9, 0.0, 0, 0, 0, 0} << 3275 << 1440 << 110
             << 110;
-        QTest::newRow("bounce, ball 12 beyond the wall")
-            << 12 << true << false << 5 << QList<double>{0.1, 0.1, 0.6, 0.6} << 5060 << 1476 << -55
+        QTest::newRow("bounce, ball 12 at the row's other end")
+            << 12 << true << false << 5 << QList<double>{0.1, 0.1, 0.6, 0.6} << 1745 << 1476 << -55
             << -55;
     }
     void setBall()
@@ -261,11 +261,85 @@ private slots:
         auto& g = fx->game();
         g.LastBall = 2;
         fx->placeBall(0, 1000, 1000, 60, 70);
-        fx->placeBall(1, 1200, 1000, 61, 71); // overlaps both neighbours
-        fx->placeBall(2, 1400, 1000, 62, 72);
+        fx->placeBall(1, 1200, 1000, -61, 71); // overlaps both neighbours, both closing in
+        fx->placeBall(2, 1400, 1000, -62, 72);
         f->BounceBalls();
-        QCOMPARE(QList<int>({g.BallDX(0), g.BallDX(1), g.BallDX(2)}), QList<int>({-60, 61, -62}));
+        QCOMPARE(QList<int>({g.BallDX(0), g.BallDX(1), g.BallDX(2)}), QList<int>({-60, -61, 62}));
         QCOMPARE(QList<int>({g.BallDY(0), g.BallDY(1), g.BallDY(2)}), QList<int>({-70, 71, -72}));
+    }
+
+    // Balls that meet rebound once and part: a pair already moving apart is
+    // not turned back into each other, and two balls that have just rebounded
+    // do not rebound again at their next meeting, a moment later.
+    void meetingBallsReboundOnce_data()
+    {
+        QTest::addColumn<QPoint>("step0");
+        QTest::addColumn<QPoint>("step1");
+        QTest::addColumn<bool>("turn");
+        QTest::newRow("closing in head-on") << QPoint(60, 70) << QPoint(-60, 70) << true;
+        QTest::newRow("one catching up with the other") << QPoint(60, 70) << QPoint(30, 70) << true;
+        QTest::newRow("moving apart") << QPoint(-60, 70) << QPoint(60, 70) << false;
+        QTest::newRow("side by side, same step") << QPoint(60, 70) << QPoint(60, 70) << false;
+        QTest::newRow("grazing: closer in x, apart faster in y")
+            << QPoint(60, 90) << QPoint(-60, 400) << false;
+    }
+    void meetingBallsReboundOnce()
+    {
+        QFETCH(QPoint, step0);
+        QFETCH(QPoint, step1);
+        QFETCH(bool, turn);
+        auto& g = fx->game();
+        g.LastBall = 1;
+        fx->placeBall(0, 1000, 1000, step0.x(), step0.y());
+        fx->placeBall(1, 1200, 1100, step1.x(), step1.y()); // overlapping, right and below
+        f->BounceBalls();
+        const int sign = turn ? -1 : 1;
+        QCOMPARE(QPoint(g.BallDX(0), g.BallDY(0)), sign * step0);
+        QCOMPARE(QPoint(g.BallDX(1), g.BallDY(1)), sign * step1);
+    }
+
+    // Two balls deep in each other used to turn every tick and stay locked
+    // together; now they rebound once and part.
+    void overlappingBallsPart()
+    {
+        auto& g = fx->game();
+        g.LastBall = 1;
+        g.BallsBounce = true;
+        fx->placeBall(0, 2000, 1500, 20, 3);
+        fx->placeBall(1, 2100, 1520, -25, -5); // deep inside ball 0
+        int ticks = 0;
+        while (Module1::Collide(Module1::BoxOf(f->Ball(0)), Module1::BoxOf(f->Ball(1))) &&
+               ticks < 40) {
+            tick();
+            ++ticks;
+        }
+        QVERIFY2(ticks < 10, qPrintable(QString("still together after %1 ticks").arg(ticks)));
+        QCOMPARE(int(g.BallDX(0)), -20); // it rebounded once, on the first tick
+    }
+
+    // Once they have rebounded, the same two balls pass each other by if they
+    // meet again a moment later, and rebound again at a later meeting.
+    void reboundsOncePerMeeting()
+    {
+        auto& g = fx->game();
+        g.LastBall = 1;
+        fx->placeBall(0, 1000, 1000, 60, 70);
+        fx->placeBall(1, 1200, 1000, -60, 70);
+        f->BounceBalls();
+        QCOMPARE(int(g.BallDX(0)), -60);
+        // Something turns them back at once: they pass each other by.
+        g.BallDX(0) = 60;
+        g.BallDX(1) = -60;
+        f->BounceBalls();
+        QCOMPARE(int(g.BallDX(0)), 60);
+        // Much later they meet again, and rebound.
+        for (int n = 0; n < 30; ++n) {
+            f->Ball(1).setVisible(n % 2 == 0); // passes without the pair meeting
+            f->BounceBalls();
+        }
+        f->Ball(1).setVisible(true);
+        f->BounceBalls();
+        QCOMPARE(int(g.BallDX(0)), -60);
     }
 
     void scoring_data()
@@ -346,14 +420,14 @@ private slots:
         g.LastBall = 1;
         g.BallsBounce = bounce;
         fx->placeBall(0, 1000, 1000, 50, 50);
-        fx->placeBall(1, 1100, 1000, 50, 50);
+        fx->placeBall(1, 1200, 1000, -50, 50); // they meet on this tick
         tick();
         QCOMPARE(int(g.BallDX(0)), bounce ? -50 : 50);
     }
 
-    // Bounce with thirteen balls: the last ones are served over and beyond the
-    // right wall; ball 12 never gets into the field. (Balls 11 and 12 can lock
-    // into a cycle out there; with some seeds they never leave at all.)
+    // Bounce with thirteen balls: balls 9 to 11 are served over the right wall;
+    // ball 12, whose place in the row would lie beyond the wall and the window,
+    // is served at the row's other end, in the field, touching ball 0.
     void bounceServeAtTheRightWall_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -370,16 +444,18 @@ private slots:
         platform::Randomize(seed);
         for (int i = 0; i <= 12; ++i)
             f->SetBall(i);
-        // Balls 9 to 11 are served over the wall, 12 beyond it.
         const auto wall = Module1::BoxOf(f->Object(3));
         for (int i = 9; i <= 11; ++i)
             QVERIFY(Module1::Collide(Module1::BoxOf(f->Ball(i)), wall));
-        QVERIFY(!Module1::Collide(Module1::BoxOf(f->Ball(12)), wall));
-        QVERIFY(f->Ball(12).left() > wall.left + wall.width);
-        for (int n = 0; n < 500 && f->Ball(12).isVisible(); ++n) {
-            QVERIFY2(f->Ball(12).left() >= 4440, qPrintable(QString::number(f->Ball(12).left())));
+        QCOMPARE(f->Ball(12).left(), 2000.0 - 255);
+        QVERIFY(!Module1::Collide(Module1::BoxOf(f->Ball(12)), Module1::BoxOf(f->Ball(0))));
+        // Nothing stays out beyond the right wall: what is served over it
+        // leaves within a few seconds.
+        for (int n = 0; n < 200; ++n)
             tick();
-        }
+        for (int i = 0; i <= 12; ++i)
+            QVERIFY2(!f->Ball(i).isVisible() || f->Ball(i).left() < wall.left + wall.width,
+                     qPrintable(QString("ball %1 at %2").arg(i).arg(f->Ball(i).left())));
     }
 
     // Whatever happens, a finished tick leaves every ball within its bounds.

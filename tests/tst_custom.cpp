@@ -62,12 +62,7 @@ private slots:
         QCOMPARE(d.Text3->text(), QString("10"));
         QCOMPARE(d.Text4->text(), QString("1"));
         QVERIFY(!d.Check1->isChecked() && !d.Check3->isChecked());
-        // Tab: the speed options, Check1, OK, Cancel, Text2, Text3, Text4, Check3.
-        const QList<QWidget*> order{d.Text1,  d.Option1,  d.Option2,  d.Option3,
-                                    d.Check1, d.Command1, d.Command2, d.Text2,
-                                    d.Text3,  d.Text4,    d.Check3};
-        for (int i = 0; i + 1 < order.size(); ++i)
-            QCOMPARE(GameFixture::nextTabStop(order[i]), order[i + 1]);
+        // The Tab order, pressed as a player does: tst_keyboard.
         QVERIFY(!d.Command1->isDefault() && !d.Command2->isDefault());
     }
 

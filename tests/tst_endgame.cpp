@@ -88,14 +88,14 @@ private slots:
         fx->game().Score(1) = 3;
         fx->game().Score(2) = 1;
         f->PlayerLabel(1).setCaption("3");
-        fx->press(Qt::Key_Right); // Timer1 stays enabled through the end
+        fx->press(Qt::Key_Right); // still held when the game ends
         f->Object(2).setLeft(900);
         Module1::EndGame();
 
         QCOMPARE(fx->result().Label1.caption(), QString("Player 1 Wins!"));
         for (auto* timer : {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5})
             QCOMPARE(timer->interval(), 0L);
-        QVERIFY(f->Timer1.isEnabled());
+        QVERIFY(!f->Timer1.isEnabled() && !f->Timer2.isEnabled()); // both paddles stop
         QCOMPARE(f->WaitTimer.interval(), 1000L);
         QCOMPARE(int(fx->game().Score(1)), 0);
         QCOMPARE(int(fx->game().Score(2)), 0);
@@ -105,6 +105,61 @@ private slots:
         const double ballLeft = f->Ball(5).left();
         fx->clock().advance(10000);
         QCOMPARE(f->Ball(5).left(), ballLeft); // nothing moves after the end
+    }
+
+    // A paddle moves only while its key is held on the playfield. A key still
+    // down when the game ends is released on the result window; the next
+    // game must not start with that paddle driving itself.
+    void heldKeyDoesNotCarryIntoTheNextGame_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("paddle");
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("Left, Esc") << int(Qt::Key_Left) << 1 << true;
+        QTest::newRow("Right, clock") << int(Qt::Key_Right) << 1 << false;
+        QTest::newRow("A, clock") << int(Qt::Key_A) << 2 << false;
+        QTest::newRow("S, Esc") << int(Qt::Key_S) << 2 << true;
+    }
+    void heldKeyDoesNotCarryIntoTheNextGame()
+    {
+        QFETCH(int, key);
+        QFETCH(int, paddle);
+        QFETCH(bool, byEsc);
+        fx->startGame(Rules::party());
+        fx->press(key);
+        if (byEsc)
+            fx->press(Qt::Key_Escape);
+        else
+            fx->clock().advance(61000);
+        QVERIFY(fx->result().isVisible());
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(&fx->result(), &release);
+
+        fx->result().Hide();
+        QList<double> seen; // through the countdown and on after it
+        for (int ms : {100, 2900, 4000})
+            fx->at(ms, [&, paddle] { seen << f->Object(paddle).left(); });
+        fx->startGame(Rules::party());
+        fx->clock().advance(1500);
+        QCOMPARE(seen, QList<double>(3, 2040));
+    }
+
+    // The same when another window takes the keyboard during play: the key's
+    // release goes there, and the paddle stops.
+    void paddleStopsWhenTheFieldLosesTheKeyboard()
+    {
+        fx->startGame(Rules::party());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        fx->press(Qt::Key_S);
+        fx->clock().advance(100);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const double left = f->Object(2).left();
+        fx->clock().advance(1000);
+        QCOMPARE(f->Object(2).left(), left);
     }
 
     void resultText_data()
@@ -227,7 +282,6 @@ private slots:
         QCOMPARE(w.Command2->text(), QString("Exit"));
         QCOMPARE(w.Command1->geometry(), QRect(24, 80, 105, 41));
         QCOMPARE(w.Command2->geometry(), QRect(168, 80, 105, 41));
-        QCOMPARE(GameFixture::nextTabStop(w.Command1), w.Command2);
         QVERIFY(!w.Command1->isDefault() && !w.Command2->isDefault());
         Module1::EndGame();
         QCOMPARE(w.focusWidget(), w.Command1);

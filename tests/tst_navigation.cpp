@@ -92,10 +92,7 @@ private slots:
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
         StartingScreen& s = Forms::startingScreen();
         QCOMPARE(s.size(), QSize(390, 312));
-        QCOMPARE(s.focusWidget(), s.Command1);
-        QCOMPARE(GameFixture::nextTabStop(s.Command1), s.Command2);
-        QCOMPARE(GameFixture::nextTabStop(s.Command2), s.Command3);
-        QCOMPARE(GameFixture::nextTabStop(s.Command3), s.Command4);
+        QCOMPARE(s.focusWidget(), s.Command1); // the Tab cycle: tst_keyboard
     }
 
     void moves_data()
@@ -205,6 +202,11 @@ private slots:
         QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
         QTest::newRow("letter") << int(Qt::Key_Z) << "z" << true;
         QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+        QTest::newRow("e acute") << int(Qt::Key_Eacute) << "é" << true;
+        QTest::newRow("sharp s") << int(Qt::Key_ssharp) << "ß" << true;
+        QTest::newRow("Cyrillic zhe") << int(Qt::Key_unknown) << "ж" << true;
+        QTest::newRow("outside the basic plane") << int(Qt::Key_unknown) << "😀" << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << false;
         QTest::newRow("Left") << int(Qt::Key_Left) << "" << false;
         QTest::newRow("Down") << int(Qt::Key_Down) << "" << false;
         QTest::newRow("F1") << int(Qt::Key_F1) << "" << false;

@@ -139,7 +139,7 @@ private slots:
     {
         MainScreen& modes = Forms::mainScreen();
         QCOMPARE(modes.focusWidget(), modes.Label5);
-        QCOMPARE(GameFixture::nextTabStop(modes.Label5), modes.Command1);
+        // Tab never stops at a picture: the cycle is in tst_keyboard.
         QCOMPARE(modes.size(), QSize(327, 199));
     }
 };

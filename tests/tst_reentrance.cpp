@@ -97,6 +97,60 @@ private slots:
         QVERIFY(!fx->fieldTimersRunning());
     }
 
+    // A second OK that fails during the first one's countdown shows its
+    // message and changes nothing else: the countdown stops at 0 while the
+    // message is open, the first game starts, and the mode select never comes
+    // up over it (a preset clicked there would start a game inside this one).
+    void failingSecondOkDuringTheCountdown()
+    {
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        Form1& d = Forms::form1();
+        d.Text1->setText("3");
+        PingBopple& f = fx->field();
+        QStringList digits, windows;
+        platform::whileMessageShown([&] {
+            for (int n = 0; n < 5; ++n) {
+                fx->clock().advance(1000);
+                digits << (f.LabelTime.isVisible() ? f.LabelTime.caption() : "-");
+                windows << fx->visibleWindows().join('+');
+            }
+        });
+        fx->at(1500, [&] {
+            d.Text1->setText("abc");
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            windows << fx->visibleWindows().join('+');
+        });
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+
+        QCOMPARE(platform::takeMessages().size(), 1);
+        QCOMPARE(digits, (QStringList{"1", "0", "0", "0", "0"}));
+        QCOMPARE(windows.filter("MainScreen"), QStringList());
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        QCOMPARE(fx->ballsInPlay(), 3);
+        fx->clock().advance(61000);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+        QVERIFY(!fx->fieldTimersRunning());
+    }
+
+    // Cancel during the dialog's own countdown closes the dialog; the game
+    // that OK started goes on, with no mode select over it.
+    void cancelDuringTheCountdown()
+    {
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        Form1& d = Forms::form1();
+        d.Text1->setText("2");
+        fx->at(1500, [&] { QTest::mouseClick(d.Command2, Qt::LeftButton); });
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        QCOMPARE(fx->ballsInPlay(), 2);
+        // Outside a countdown Cancel leads back to the modes, as ever.
+        fx->press(Qt::Key_Escape);
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton);
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
+    }
+
     void presetWhileTheResultIsOpen()
     {
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, party);

@@ -154,14 +154,6 @@ void GameFixture::watchCountdown()
     platform::End();
 }
 
-QWidget* GameFixture::nextTabStop(QWidget* w)
-{
-    do
-        w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
-    return w;
-}
-
 QStringList GameFixture::visibleWindows()
 {
     QStringList names;

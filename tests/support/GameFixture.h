@@ -75,9 +75,6 @@ public:
     // stops the wait, instead of the manual clock spinning on for ever.
     static constexpr std::int64_t countdownLimitMs = 10000;
 
-    // The next widget Tab stops at after w.
-    static QWidget* nextTabStop(QWidget* w);
-
     // The names of the windows now on screen.
     QStringList visibleWindows();
 

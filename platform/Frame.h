@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace platform {
+
+// A frame as classic dialogs draw it: an etched border round the whole box, its top edge
+// running through the middle of the caption, which interrupts it near the left. Qt's styles put
+// the caption above the border instead, which pushes the border down into the controls laid out
+// inside. Still a group box, so that assistive tools see the grouping and its name.
+class Frame : public QGroupBox {
+public:
+    Frame(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,256 @@
+#include "support/GameFixture.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "platform/Runtime.h"
+#include "screens/About.h"
+#include "screens/HowToPlay.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The keyboard as a player uses it: keys go to the active window, which hands
+// them to its focused control (Tab, Return, Space, the arrows), or takes them
+// itself when it has no such control.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+
+    static QWindow* active()
+    {
+        QWidget* window = QApplication::activeWindow();
+        return window ? window->windowHandle() : nullptr;
+    }
+
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = QString())
+    {
+        QWindow* window = active();
+        QVERIFY2(window, "no window is active");
+        if (text.isEmpty())
+            QTest::keyClick(window, key, modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
+    }
+
+    static QString focusName()
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleName() : QStringLiteral("(no control)");
+    }
+
+    // Opens a window the way a player gets there and waits until it is active.
+    platform::Form& open(const QString& name)
+    {
+        Forms::pingBopple(); // start-up: the start screen comes up
+        platform::Form* window = &Forms::startingScreen();
+        if (name == "MainScreen" || name == "Form1") {
+            fx->goToModes();
+            window = &Forms::mainScreen();
+            if (name == "Form1") {
+                QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+                window = &Forms::form1();
+            }
+        } else if (name == "WinForm") {
+            Forms::startingScreen().Hide();
+            fx->startGame(Rules::party());
+            fx->press(Qt::Key_Escape);
+            window = &Forms::winForm();
+        } else if (name == "HowToPlay") {
+            QTest::mouseClick(Forms::startingScreen().Command3, Qt::LeftButton);
+            window = &Forms::howToPlay();
+        } else if (name == "About") {
+            QTest::mouseClick(Forms::startingScreen().Command4, Qt::LeftButton);
+            window = &Forms::about();
+        }
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("%s did not become active", qPrintable(name));
+        return *window;
+    }
+
+private slots:
+    void init() { fx = std::make_unique<GameFixture>(); }
+    void cleanup() { fx.reset(); }
+
+    // Tab and Shift+Tab visit exactly the window's controls, in its order, and
+    // come back round; the window itself is never a stop.
+    void tabCycles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("stops"); // from the first focus, one Tab each
+        QTest::newRow("start screen")
+            << "StartingScreen" << QStringList{"Play", "Quit", "How to Play", "About"};
+        QTest::newRow("mode select") << "MainScreen" << QStringList{"Custom Rules", "Exit"};
+        QTest::newRow("custom rules, the selected speed only")
+            << "Form1"
+            << QStringList{"Number of Balls",
+                           "Medium",
+                           "Regenerating Balls",
+                           "OK",
+                           "Cancel",
+                           "Time Limit (seconds)",
+                           "Regeneration Time(seconds)",
+                           "Balls regenerated",
+                           "Balls Bounce off each other"};
+        QTest::newRow("result") << "WinForm" << QStringList{"Play Again!", "Exit"};
+        QTest::newRow("instructions") << "HowToPlay" << QStringList{"Back"};
+    }
+    void tabCycles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, stops);
+        open(window);
+        QStringList seen{focusName()};
+        for (int n = 0; n < stops.size(); ++n) {
+            type(Qt::Key_Tab);
+            seen << focusName();
+        }
+        QCOMPARE(seen, QStringList(stops) << stops.first());
+
+        QStringList back{focusName()};
+        for (int n = 0; n < stops.size(); ++n) {
+            type(Qt::Key_Backtab, Qt::ShiftModifier);
+            back << focusName();
+        }
+        QStringList reversed(stops.rbegin(), stops.rend());
+        reversed.prepend(stops.first());
+        QCOMPARE(back, reversed);
+    }
+
+    // The focused button answers Return, Enter and Space; nothing else does.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("Return on Play")
+            << "StartingScreen" << 0 << int(Qt::Key_Return) << QStringList{"MainScreen"};
+        QTest::newRow("Enter on How to Play")
+            << "StartingScreen" << 2 << int(Qt::Key_Enter) << QStringList{"HowToPlay"};
+        QTest::newRow("Space on Play, after a whole Tab cycle")
+            << "StartingScreen" << 4 << int(Qt::Key_Space) << QStringList{"MainScreen"};
+        QTest::newRow("Return on Back, after a whole Tab cycle")
+            << "HowToPlay" << 1 << int(Qt::Key_Return) << QStringList{"StartingScreen"};
+        QTest::newRow("Return on Custom Rules")
+            << "MainScreen" << 0 << int(Qt::Key_Return) << QStringList{"Form1"};
+        QTest::newRow("Return on Exit")
+            << "WinForm" << 1 << int(Qt::Key_Return) << QStringList{"StartingScreen"};
+        QTest::newRow("Return on Cancel")
+            << "Form1" << 4 << int(Qt::Key_Return) << QStringList{"MainScreen"};
+        QTest::newRow("Return in a text box presses nothing")
+            << "Form1" << 0 << int(Qt::Key_Return) << QStringList{"Form1"};
+        QTest::newRow("Return on a check box presses nothing")
+            << "Form1" << 2 << int(Qt::Key_Return) << QStringList{"Form1"};
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, after);
+        open(window);
+        for (int n = 0; n < tabs; ++n)
+            type(Qt::Key_Tab);
+        type(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(fx->visibleWindows(), after);
+        QCOMPARE(platform::takeMessages(), QStringList());
+    }
+
+    // A held Return presses once: its repeats must not press the button that
+    // the next window focuses.
+    void heldReturnPressesOnce()
+    {
+        open("StartingScreen");
+        QTest::keyPress(active(), Qt::Key_Return);
+        QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(Forms::mainScreen().Label5, &repeat);
+        QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
+    }
+
+    // The arrow keys move within the speed options and select as they go;
+    // Tab then stops at the new selection.
+    void arrowsMoveWithinTheSpeedOptions()
+    {
+        Form1& d = static_cast<Form1&>(open("Form1"));
+        type(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Medium"));
+        type(Qt::Key_Down);
+        QCOMPARE(focusName(), QString("Fast"));
+        QVERIFY(d.Option3->isChecked());
+        QCOMPARE(int(fx->game().TickInterval), 30);
+        type(Qt::Key_Tab);
+        type(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QString("Fast"));
+        type(Qt::Key_Up);
+        type(Qt::Key_Up);
+        QVERIFY(d.Option1->isChecked());
+        QCOMPARE(int(fx->game().TickInterval), 100);
+        d.Text1->setFocus();
+        type(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("Slow"));
+    }
+
+    // Windows without a control that takes the focus get their keys themselves.
+    void windowsWithoutControlsTakeTheirKeys()
+    {
+        open("About");
+        type(Qt::Key_Q, Qt::NoModifier, "q");
+        QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
+
+        Forms::startingScreen().Hide();
+        fx->startGame(Rules::party());
+        PingBopple& f = fx->field();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const double left = f.Object(2).left();
+        QTest::keyPress(active(), Qt::Key_S);
+        fx->clock().advance(200);
+        QVERIFY(f.Object(2).left() > left);
+        QTest::keyRelease(active(), Qt::Key_S);
+        type(Qt::Key_Tab); // nothing to move the focus to: the field keeps its keys
+        type(Qt::Key_Escape);
+        QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
+    }
+
+    // The focused control shows its focus frame from the start, as it does
+    // once Tab has been used.
+    void focusFrameShowsFromTheStart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("stops");
+        QTest::newRow("start screen") << "StartingScreen" << 4;
+        QTest::newRow("mode select") << "MainScreen" << 2;
+        QTest::newRow("result") << "WinForm" << 2;
+    }
+    void focusFrameShowsFromTheStart()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, stops);
+        open(window);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        const QImage atStart = first->grab().toImage();
+        type(Qt::Key_Tab);
+        const QImage unfocused = first->grab().toImage();
+        for (int n = 1; n < stops; ++n)
+            type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY2(atStart != unfocused, "the focused button looks like an unfocused one");
+        QCOMPARE(first->grab().toImage(), atStart);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
