@@ -47,9 +47,5 @@ e2e_check "one ball on the field (red patches over 10 frames: ${patches[*]})" \
     "$(printf '%s\n' "${patches[@]}" | sort -u | tr '\n' ' ')" = "0 1 "
 e2e_check "the ball is a round red disc 12 px across (frames in $frames)" test "$whole" = 1
 
-e2e_key Escape
-e2e_expect result
-e2e_go result.exit start
-e2e_click start.quit
-e2e_expect_exit 1000
+e2e_leave_game
 e2e_end

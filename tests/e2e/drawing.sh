@@ -52,9 +52,5 @@ digit=$(convert "$E2E_ART/countdown.png" -crop "$((25 * s))x$((33 * s))+$((152 *
 height=$(awk -F'[x+]' '{print $2}' <<<"$digit")
 e2e_check "the countdown digit is $((22 * s)) to $((28 * s)) pixels high (its ink: $digit)" \
     test "${height:-0}" -ge $((22 * s)) -a "${height:-0}" -le $((28 * s))
-e2e_key Escape
-e2e_expect result
-e2e_go result.exit start
-e2e_click start.quit
-e2e_expect_exit 1000
+e2e_leave_game
 e2e_end

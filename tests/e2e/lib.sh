@@ -11,6 +11,7 @@
 #   e2e_go WINDOW.CONTROL WINDOW...     click, then expect what it leads to
 #   e2e_fill WINDOW.CONTROL TEXT        replace the text in a text box
 #   e2e_key KEY...                      keys typed into the current window
+#   e2e_leave_game                      from the field: Esc, Exit, Quit, and the game ends
 #   e2e_check TEXT COMMAND...           a check that records a failure and goes on
 #   e2e_fail TEXT                       a failure that ends the test at once
 #   e2e_end                             exit status: 0 when every check held
@@ -368,6 +369,16 @@ e2e_key()
 {
     e2e_hover
     xdotool key "$@"
+}
+
+# From a game on the field: Esc, the result's Exit, then Quit; the game must end with status 0.
+e2e_leave_game()
+{
+    e2e_key Escape
+    e2e_expect result
+    e2e_go result.exit start
+    e2e_click start.quit
+    e2e_expect_exit 1000
 }
 
 # Waits up to MILLISECONDS for the game to end by itself and checks its exit status.

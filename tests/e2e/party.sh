@@ -138,9 +138,5 @@ e2e_key Escape
 e2e_expect result
 e2e_go result.again modes
 e2e_go modes.classic field
-e2e_key Escape
-e2e_expect result
-e2e_go result.exit start
-e2e_click start.quit
-e2e_expect_exit 1000
+e2e_leave_game
 e2e_end
