@@ -41,6 +41,11 @@ public:
     platform::Timer Timer5;    // game clock
     platform::Timer WaitTimer; // countdown
 
+    // Player preferences (set by the Options window; the defaults are the
+    // plain game).
+    bool pauseOnFocusLoss = true; // pause by itself when another program takes the keyboard
+    bool playInFullScreen = false; // show the field full screen when a game starts
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;
