@@ -1,5 +1,6 @@
 #include "art/Art.h"
 #include "game/Forms.h"
+#include "options/Apply.h"
 
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
@@ -16,7 +17,10 @@ int main(int argc, char* argv[])
     platform::registerFontSubstitutions();
     platform::useRealRuntime();
 
-    Forms::pingBopple(); // the start-up window; its Load hands over to the start screen
+    // The player's settings come before the first window, which is laid out at
+    // their zoom: applying them creates the playfield, the start-up window,
+    // whose Load hands over to the start screen.
+    options::start();
     const int status = QApplication::exec();
     Forms::unloadAll(); // windows go before the application object
     return status;

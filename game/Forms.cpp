@@ -3,6 +3,7 @@
 #include "PingBopple.h"
 #include "WinForm.h"
 
+#include "options/Options.h"
 #include "screens/About.h"
 #include "screens/HowToPlay.h"
 #include "screens/StartingScreen.h"
@@ -35,6 +36,7 @@ struct Windows {
     std::unique_ptr<StartingScreen> startingScreen;
     std::unique_ptr<HowToPlay> howToPlay;
     std::unique_ptr<About> about;
+    std::unique_ptr<Options> options;
 };
 
 Windows& windows()
@@ -80,13 +82,18 @@ About& about()
     return loaded(windows().about, "About");
 }
 
+Options& options()
+{
+    return loaded(windows().options, "Options");
+}
+
 std::vector<platform::Form*> loadedWindows()
 {
     const Windows& w = windows();
     std::vector<platform::Form*> windows;
     for (platform::Form* form : std::initializer_list<platform::Form*>{
              w.pingBopple.get(), w.winForm.get(), w.mainScreen.get(), w.form1.get(),
-             w.startingScreen.get(), w.howToPlay.get(), w.about.get()})
+             w.startingScreen.get(), w.howToPlay.get(), w.about.get(), w.options.get()})
         if (form)
             windows.push_back(form);
     return windows;
@@ -96,6 +103,7 @@ void unloadAll()
 {
     Windows& w = windows();
     // Windows that refer to the playfield go first.
+    w.options.reset();
     w.about.reset();
     w.howToPlay.reset();
     w.startingScreen.reset();

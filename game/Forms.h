@@ -10,6 +10,7 @@ class About;
 class Form1;
 class HowToPlay;
 class MainScreen;
+class Options;
 class PingBopple;
 class StartingScreen;
 class WinForm;
@@ -25,6 +26,7 @@ Form1& form1();
 StartingScreen& startingScreen();
 HowToPlay& howToPlay();
 About& about();
+Options& options();
 
 // The windows created so far, each named after its class.
 std::vector<platform::Form*> loadedWindows();

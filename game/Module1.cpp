@@ -90,6 +90,7 @@ void EndGame()
     if (g.Score(1) == g.Score(2))
         text = QStringLiteral("   Tie Game!");
     result.Label1.setCaption(text);
+    result.showScore(g.Score(1), g.Score(2)); // before the scores are reset below
 
     for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5})
         timer->setInterval(0);
@@ -97,6 +98,7 @@ void EndGame()
     // down now is released on the result window.
     f.Timer1.setEnabled(false);
     f.Timer2.setEnabled(false);
+    f.setPaused(false); // the next game starts running
     g.Score(1) = 0;
     g.Score(2) = 0; // the labels keep showing the old scores until the next round
     f.Object(1).setLeft(2040);

@@ -9,6 +9,10 @@
 #include "platform/KeyCodes.h"
 #include "platform/Runtime.h"
 
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +47,12 @@ void obstacle(Shape& shape, double left, double top, double width, double height
 double wholePart(double value)
 {
     return std::floor(value);
+}
+
+bool isPaddleKey(int keyCode)
+{
+    return keyCode == platform::vbKeyLeft || keyCode == platform::vbKeyRight ||
+           keyCode == platform::vbKeyA || keyCode == platform::vbKeyS;
 }
 
 Integer negated(Integer value)
@@ -95,6 +105,14 @@ PingBopple::PingBopple()
     LabelTime.setFont(platform::fontOf(QStringLiteral("Century Gothic"), 24, true));
     LabelTime.setVisible(false);
 
+    // Centred on the field, in the countdown digit's font, and over the
+    // whole of the digit's box.
+    LabelPaused.move(1380, 1455, 2070, 600);
+    LabelPaused.setCaption(QStringLiteral("Paused"));
+    LabelPaused.setAlignment(Qt::AlignHCenter);
+    LabelPaused.setFont(LabelTime.font());
+    LabelPaused.setVisible(false);
+
     wallLabel(TimeLabel, QStringLiteral("-----"), 0, 360, 255);
     wallLabel(Label1, QStringLiteral("Time"), 0, 120, 255);
     // Each score caption names the player whose number it stands next to.
@@ -112,6 +130,7 @@ PingBopple::PingBopple()
         addControl(Ball(i));
     for (Label* label : {&LabelTime, &TimeLabel, &Label1, &Label2, &Label3})
         addControl(*label);
+    addControl(LabelPaused);
 
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
@@ -123,6 +142,11 @@ PingBopple::PingBopple()
     Timer4.setHandler([this] { Timer4_Timer(); });
     Timer5.setHandler([this] { Timer5_Timer(); });
     WaitTimer.setHandler([this] { WaitTimer_Timer(); });
+
+    // The application's state, not this window's activation: focus moving to
+    // another window of the game (the Custom Rules dialog) is no reason to pause.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { applicationStateChanged(state); });
 }
 
 void PingBopple::Form_Load()
@@ -141,6 +165,8 @@ void PingBopple::Form_Unload()
 void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
 {
     auto& g = Module1::Game;
+    if (paused_ && isPaddleKey(keyCode))
+        return; // the paddles wait for the game, too
     switch (keyCode) {
     case platform::vbKeyLeft:
         g.PaddleDX(1) = negated(g.PaddleStep);
@@ -160,6 +186,9 @@ void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
         break;
     case platform::vbKeyEscape:
         Module1::EndGame();
+        break;
+    case platform::vbKeyF1 + 10: // F11
+        setFieldFullScreen(!isFullScreenLayout());
         break;
     default:
         break;
@@ -189,6 +218,64 @@ void PingBopple::Form_Deactivate()
     // released, or the paddle would go on by itself.
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
+}
+
+void PingBopple::keyPressEvent(QKeyEvent* event)
+{
+    const bool pauseKey = event->key() == Qt::Key_P || event->key() == Qt::Key_Pause;
+    const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!pauseKey || (event->modifiers() & chords)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    // A key held down toggles once.
+    if (!event->isAutoRepeat() && !platform::hasEnded())
+        setPaused(!paused_);
+}
+
+void PingBopple::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    for (auto* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &WaitTimer})
+        timer->setPaused(paused);
+    // In play the frozen balls show round the letters; a countdown digit,
+    // which sits in the middle too, goes under the caption's box.
+    LabelPaused.setColours(Qt::black, LabelTime.isVisible() ? lightGrey : QColor());
+    LabelPaused.setVisible(paused);
+}
+
+void PingBopple::applicationStateChanged(Qt::ApplicationState state)
+{
+    // Balls are in play while the field is up and no countdown is showing.
+    const bool inPlay = isVisible() && !LabelTime.isVisible();
+    if (state != Qt::ApplicationActive && pauseOnFocusLoss && inPlay)
+        setPaused(true);
+}
+
+void PingBopple::setFieldFullScreen(bool on)
+{
+    setFullScreen(on);
+    if (on)
+        setCursor(Qt::BlankCursor);
+    else
+        unsetCursor();
+}
+
+void PingBopple::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && playInFullScreen)
+        setFieldFullScreen(true);
+    Form::showEvent(event);
+}
+
+void PingBopple::hideEvent(QHideEvent* event)
+{
+    // The game is over (not just the window minimised): next time the field starts as set.
+    if (!event->spontaneous())
+        setFieldFullScreen(false);
+    Form::hideEvent(event);
 }
 
 void PingBopple::MovePaddle(int p)

@@ -29,6 +29,8 @@ public:
     platform::Label Label1;    // "Time"
     platform::Label TimeLabel; // seconds left
     platform::Label LabelTime; // countdown digit
+    // "Paused", over everything while the game is paused.
+    platform::Label LabelPaused;
     platform::FixedArray<platform::Shape, 0, 12> Ball;
     platform::FixedArray<platform::Label, 1, 2> PlayerLabel;
     // 0 left wall, 1 top paddle (player 1), 2 bottom paddle (player 2), 3 right wall.
@@ -41,9 +43,14 @@ public:
     platform::Timer Timer5;    // game clock
     platform::Timer WaitTimer; // countdown
 
+    // P and Pause toggle it; the end of a game clears it. While paused every
+    // game timer and the countdown stand still and the paddle keys do nothing.
+    bool isPaused() const { return paused_; }
+    void setPaused(bool paused);
+
     // Player preferences (set by the Options window; the defaults are the
     // plain game).
-    bool pauseOnFocusLoss = true; // pause by itself when another program takes the keyboard
+    bool pauseOnFocusLoss = true;  // pause by itself when another program takes the keyboard
     bool playInFullScreen = false; // show the field full screen when a game starts
 
 protected:
@@ -52,6 +59,13 @@ protected:
     void Form_KeyDown(int keyCode, int shift) override;
     void Form_KeyUp(int keyCode, int shift) override;
     void Form_Deactivate() override;
+    // P and Pause: the handlers see key repeats as presses and have no code
+    // for Pause.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Full screen while a game runs, when the player asks for it: on at the
+    // game's start, off when it ends.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Bounce passes so far, and the pass in which each pair of balls last
@@ -59,6 +73,15 @@ private:
     // taken for one that has just rebounded.
     unsigned bounceTick_ = 1u << 16;
     std::array<std::array<unsigned, 13>, 13> lastRebound_{};
+
+    bool paused_ = false;
+
+    // Pauses the game when another program takes the keyboard during a rally.
+    void applicationStateChanged(Qt::ApplicationState state);
+
+    // F11: the field fills the screen, or comes back to its window. The pointer
+    // stays out of the players' way in full screen.
+    void setFieldFullScreen(bool on);
 
     // One step of paddle p, taken back whole if it would overlap a wall.
     void MovePaddle(int p);

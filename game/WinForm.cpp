@@ -18,6 +18,13 @@ WinForm::WinForm()
     Label1.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 24));
     addControl(Label1);
 
+    // In the gap between the result text and the buttons.
+    LabelScore.move(720, 870, 3135, 300);
+    LabelScore.setAlignment(Qt::AlignHCenter);
+    LabelScore.setColours(Qt::white, Qt::black);
+    LabelScore.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 12));
+    addControl(LabelScore);
+
     Command1 =
         platform::makeCommandButton(this, QStringLiteral("Play Again!"), {360, 1200, 1575, 615});
     Command2 = platform::makeCommandButton(this, QStringLiteral("Exit"), {2520, 1200, 1575, 615});
@@ -25,6 +32,11 @@ WinForm::WinForm()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     platform::setTabOrder({Command1, Command2});
     Command1->setFocus();
+}
+
+void WinForm::showScore(int player1, int player2)
+{
+    LabelScore.setCaption(QStringLiteral("%1 : %2").arg(player1).arg(player2));
 }
 
 void WinForm::Form_Unload()

@@ -10,9 +10,13 @@ class WinForm : public platform::Form {
 public:
     WinForm();
 
-    platform::Label Label1; // the result text
-    QPushButton* Command1;  // "Play Again!"
-    QPushButton* Command2;  // "Exit"
+    platform::Label Label1;     // the result text
+    platform::Label LabelScore; // the final score under it, Player 1's first
+
+    // Shows the final score of the game that just ended.
+    void showScore(int player1, int player2);
+    QPushButton* Command1; // "Play Again!"
+    QPushButton* Command2; // "Exit"
 
 protected:
     void Form_Unload() override;

@@ -12,7 +12,13 @@ public:
 
     // Starts (or restarts) the timer's period from now; it then fires every intervalMs.
     virtual void start(Timer& timer, int intervalMs) = 0;
+    // Also forgets the rest of a period that pause() kept.
     virtual void stop(Timer& timer) = 0;
+    // Stops a running timer and keeps the rest of the period it is in.
+    virtual void pause(Timer& timer) = 0;
+    // Starts a paused timer again: it fires when the kept rest of its period
+    // has passed, then every interval as before.
+    virtual void resume(Timer& timer) = 0;
 
     // Delivers pending events. The real clock sleeps until at least one arrives;
     // the manual clock moves on to the next due timer and fires it.

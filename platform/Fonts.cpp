@@ -24,4 +24,11 @@ QFont defaultFont()
     return fontOf(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+QFont scaledFont(const QFont& font, double scale)
+{
+    QFont scaled = font;
+    scaled.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    return scaled;
+}
+
 } // namespace platform

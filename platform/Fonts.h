@@ -15,4 +15,7 @@ QFont fontOf(const QString& family, double points, bool bold = false);
 // The default font of windows and controls.
 QFont defaultFont();
 
+// A font `scale` times the size (for the zoom), to the nearest whole pixel.
+QFont scaledFont(const QFont& font, double scale);
+
 } // namespace platform

@@ -3,13 +3,16 @@
 #include "Fonts.h"
 #include "KeyCodes.h"
 #include "LightControl.h"
+#include "PixelGrid.h"
 #include "Runtime.h"
 #include "Twips.h"
+#include "WindowedControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -29,16 +32,42 @@ Qt::WindowFlags flagsFor(Form::Border border)
            Qt::MSWindowsFixedSizeDialogHint;
 }
 
+enum class ZoomKey { None, In, Out, Reset };
+
+// Ctrl with Plus or Equals (Plus needs Shift on many keyboards), Minus, or 0, on the main
+// keys or the keypad.
+ZoomKey zoomKeyOf(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::ControlModifier)
+        return ZoomKey::None;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomKey::In;
+    case Qt::Key_Minus:
+        return ZoomKey::Out;
+    case Qt::Key_0:
+        return ZoomKey::Reset;
+    default:
+        return ZoomKey::None;
+    }
+}
+
+double zoomScale()
+{
+    return zoomPercent() / 100.0;
+}
+
 } // namespace
 
 Form::Form(const Layout& layout)
     : QWidget(nullptr, flagsFor(layout.border))
+    , width_(layout.width)
+    , height_(layout.height)
 {
     setWindowTitle(layout.caption);
-    setFixedSize(int(std::lround(toPixels(layout.width))),
-                 int(std::lround(toPixels(layout.height))));
-    move(int(std::lround(toPixels(layout.left))), int(std::lround(toPixels(layout.top))));
-    setFont(defaultFont());
+    followZoom();
+    move((QPointF(toPixels(layout.left), toPixels(layout.top)) * zoomScale()).toPoint());
     QPalette pal = palette();
     if (layout.background.isValid())
         pal.setColor(QPalette::Window, layout.background);
@@ -46,6 +75,8 @@ Form::Form(const Layout& layout)
     setAutoFillBackground(true);
     // The window itself is never a Tab stop: keys reach it when no control of
     // its own has the focus.
+    // The zoom keys work whichever control has the focus (see eventFilter).
+    qApp->installEventFilter(this);
 }
 
 Form::~Form()
@@ -81,12 +112,87 @@ void Form::Hide()
     hide();
 }
 
+QSizeF Form::layoutSize() const
+{
+    return {toPixels(width_), toPixels(height_)};
+}
+
+QRect Form::toWindow(const QRectF& layout) const
+{
+    if (view_ == View())
+        return layout.toAlignedRect();
+    return QRectF(layout.topLeft() * view_.scale + view_.offset, layout.size() * view_.scale)
+        .toAlignedRect();
+}
+
+QPointF Form::toLayout(QPointF window) const
+{
+    return (window - view_.offset) / view_.scale;
+}
+
+Form::View Form::fitted(QSizeF layout, QSizeF area)
+{
+    const double scale = std::min(area.width() / layout.width(), area.height() / layout.height());
+    const QSizeF room = area - layout * scale;
+    return {scale, QPointF(std::round(room.width() / 2), std::round(room.height() / 2))};
+}
+
+void Form::zoomChanged()
+{
+    // Full screen fills the screen whatever the zoom; the window takes the zoom on its return.
+    if (!fullScreen_)
+        followZoom();
+}
+
+void Form::followZoom()
+{
+    // The top left corner stays where it is.
+    const QSizeF size = layoutSize() * zoomScale();
+    setFixedSize(int(std::lround(size.width())), int(std::lround(size.height())));
+    setView({zoomScale(), QPointF()});
+}
+
+void Form::setView(const View& view)
+{
+    view_ = view;
+    setFont(scaledFont(defaultFont(), view.scale));
+    placeWindowedControls(*this);
+    update();
+}
+
+void Form::setFullScreen(bool on)
+{
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    if (on) {
+        windowedPlace_ = geometry().topLeft();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Also where no window manager takes the hint: the window covers its screen itself.
+        setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        setView(fitted(layoutSize(), size()));
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        followZoom();
+        setGeometry(QRect(windowedPlace_, size()));
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    if (fullScreen_)
+        setView(fitted(layoutSize(), size()));
+    QWidget::resizeEvent(event);
+}
+
 void Form::addControl(LightControl& control)
 {
     control.form_ = this;
     control.painted_ = control.isVisible() ? control.paintArea() : QRect();
     controls_.push_back(&control);
-    update(control.painted_);
+    update(toWindow(control.painted_));
 }
 
 void Form::markDirty(LightControl& control)
@@ -104,7 +210,7 @@ void Form::removeControl(LightControl& control)
     std::erase(dirty_, &control);
     if (pressed_ == &control)
         pressed_ = nullptr;
-    update(control.painted_);
+    update(toWindow(control.painted_));
 }
 
 void Form::flushChanges()
@@ -113,8 +219,8 @@ void Form::flushChanges()
     for (auto* control : dirty_) {
         control->dirty_ = false;
         const QRect now = control->isVisible() ? control->paintArea() : QRect();
-        update(control->painted_);
-        update(now);
+        update(toWindow(control->painted_));
+        update(toWindow(now));
         control->painted_ = now;
     }
     dirty_.clear();
@@ -125,9 +231,21 @@ void Form::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (fullScreen_)
+        painter.fillRect(rect(), Qt::black);
+    if (view_ != View()) {
+        painter.translate(view_.offset);
+        painter.scale(view_.scale, view_.scale);
+    }
+    if (fullScreen_) {
+        // Controls that stray out of the layout (a ball past a paddle) stay off the margins.
+        const QRectF area = PixelGrid(painter).snapped(QRectF(QPointF(), layoutSize()));
+        painter.fillRect(area, palette().color(QPalette::Window));
+        painter.setClipRect(area);
+    }
     const QRegion& region = event->region();
     for (const auto* control : controls_) {
-        if (control->isVisible() && region.intersects(control->paintArea()))
+        if (control->isVisible() && region.intersects(toWindow(control->paintArea())))
             control->paint(painter);
     }
 }
@@ -136,6 +254,7 @@ bool Form::handleKey(QKeyEvent* event)
 {
     if (hasEnded())
         return true;
+    const ZoomKey zoomKey = event->type() == QEvent::KeyPress ? zoomKeyOf(*event) : ZoomKey::None;
     const int code = keyCodeOf(*event);
     const int shift = shiftStateOf(*event);
     if (event->type() == QEvent::KeyRelease) {
@@ -149,6 +268,23 @@ bool Form::handleKey(QKeyEvent* event)
     const QList<uint> text = event->text().toUcs4();
     if (!hasEnded() && !text.isEmpty() && text.first() != 0x7f)
         Form_KeyPress(int(text.first()));
+    // The window hears a zoom key as any other key first: a window that any key leaves (About)
+    // is gone by now, and does not zoom.
+    if (hasEnded() || !isVisible())
+        return true;
+    switch (zoomKey) {
+    case ZoomKey::In:
+        zoomIn();
+        break;
+    case ZoomKey::Out:
+        zoomOut();
+        break;
+    case ZoomKey::Reset:
+        setZoomPercent(100);
+        break;
+    case ZoomKey::None:
+        break;
+    }
     return true;
 }
 
@@ -165,18 +301,18 @@ void Form::keyReleaseEvent(QKeyEvent* event)
 void Form::setKeyPreview(bool on)
 {
     keyPreview_ = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (keyPreview_ && isKey && watched != this && watched->isWidgetType() &&
-        isAncestorOf(static_cast<QWidget*>(watched)))
-        return handleKey(static_cast<QKeyEvent*>(event));
+    if (!isKey || watched == this || !watched->isWidgetType() ||
+        !isAncestorOf(static_cast<QWidget*>(watched)))
+        return QWidget::eventFilter(watched, event);
+    // The zoom keys, before a control takes them (a text box would type the keypad's Plus).
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (keyPreview_ || (event->type() == QEvent::KeyPress && zoomKeyOf(*key) != ZoomKey::None))
+        return handleKey(key);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -192,17 +328,20 @@ LightControl* Form::clickableAt(QPointF pixel) const
 void Form::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        pressed_ = clickableAt(event->position());
+        pressed_ = clickableAt(toLayout(event->position()));
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || hasEnded())
         return;
-    LightControl* target = clickableAt(event->position());
+    const QPointF at = toLayout(event->position());
+    LightControl* target = clickableAt(at);
     const bool sameTarget = target == pressed_;
     pressed_ = nullptr;
-    if (!rect().contains(event->position().toPoint()) || !sameTarget)
+    // Released outside the window, or in full screen beside the layout: no click.
+    const bool inLayout = !fullScreen_ || QRectF(QPointF(), layoutSize()).contains(at);
+    if (!rect().contains(event->position().toPoint()) || !inLayout || !sameTarget)
         return;
     if (target)
         target->onClick();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Zoom.h"
+
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 #include <vector>
 
@@ -11,7 +14,8 @@ class LightControl;
 // One window of the game: a fixed client area laid out in twips, a caption,
 // a background colour, the program icon, and handlers named after its events.
 // It draws its lightweight controls in z-order and repaints only what changed.
-class Form : public QWidget {
+// Its size follows the zoom; Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the zoom.
+class Form : public QWidget, private ZoomFollower {
 public:
     enum class Border {
         FixedSingle, // title bar with a close box only
@@ -46,6 +50,29 @@ public:
     // Repaints what changed since the last call (also runs from the event loop).
     void flushChanges();
 
+    // Where the layout is drawn in the window: a layout pixel (15 twips) is `scale` pixels of
+    // the window, and the layout's top left corner lies at `offset`.
+    struct View {
+        double scale = 1;
+        QPointF offset;
+        bool operator==(const View&) const = default;
+    };
+    const View& view() const { return view_; }
+    // The client area in layout pixels.
+    QSizeF layoutSize() const;
+    // The window's pixels a rectangle of the layout covers, and the layout's point under a
+    // pixel of the window.
+    QRect toWindow(const QRectF& layout) const;
+    QPointF toLayout(QPointF window) const;
+
+    // The layout as large as it fits in an area, uniformly, centred on whole pixels.
+    static View fitted(QSizeF layout, QSizeF area);
+
+    // Full screen: the layout as large as it fits, centred, black around it. Off again, the
+    // window is back at its zoomed size and its place.
+    void setFullScreen(bool on);
+    bool isFullScreenLayout() const { return fullScreen_; }
+
 protected:
     virtual void Form_Load() {}
     // The close box; the form stays open unless the handler ends the program.
@@ -66,15 +93,25 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     // Key events of the form's child widgets, seen first (key preview).
     void setKeyPreview(bool on);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void zoomChanged() override;
+    // Client size and view at the current zoom.
+    void followZoom();
+    void setView(const View& view);
     bool handleKey(QKeyEvent* event);
     void showFocusFrame();
     LightControl* clickableAt(QPointF pixel) const;
+
+    double width_, height_; // client area, twips
+    View view_;
+    bool fullScreen_ = false;
+    QPoint windowedPlace_; // client area's top left before full screen
 
     std::vector<LightControl*> controls_; // bottom first
     std::vector<LightControl*> dirty_;

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <cmath>
 
 namespace platform {
 
@@ -20,19 +21,30 @@ Frame::Frame(const QString& caption, QWidget* parent)
 {
 }
 
+void Frame::setScale(double scale)
+{
+    scale_ = scale;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
-    const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
+    const int left = int(std::lround(captionLeft * scale_));
+    const int gap = int(std::lround(captionGap * scale_));
+    const QRect caption(left, 0, metrics.horizontalAdvance(title()), metrics.height());
 
     painter.save();
     if (!title().isEmpty())
-        painter.setClipRegion(QRegion(rect()) - caption.adjusted(-captionGap, 0, captionGap, 0));
+        painter.setClipRegion(QRegion(rect()) - caption.adjusted(-gap, 0, gap, 0));
     const QColor dark = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
-    paintEdge(painter, QRectF(0, top, width(), height() - top), {{dark, light}, {light, dark}});
+    // Drawn in the layout's pixels, so that each ring is one of them wide.
+    painter.scale(scale_, scale_);
+    paintEdge(painter, QRectF(0, top / scale_, width() / scale_, (height() - top) / scale_),
+              {{dark, light}, {light, dark}});
     painter.restore();
 
     style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,

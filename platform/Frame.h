@@ -12,8 +12,15 @@ class Frame : public QGroupBox {
 public:
     Frame(const QString& caption, QWidget* parent);
 
+    // Pixels of the window in a pixel of its layout (the zoom): the border's width and the
+    // caption's gap follow it.
+    void setScale(double scale);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double scale_ = 1;
 };
 
 } // namespace platform

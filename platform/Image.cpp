@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "PixelGrid.h"
 #include "Twips.h"
 
 #include <QPaintDevice>
@@ -18,9 +19,12 @@ void Image::paint(QPainter& painter) const
 {
     if (!picture_)
         return;
+    // Drawn at the device pixels the box covers, at the screen's density times the window's
+    // zoom: redrawn, not stretched, when either changes.
+    const PixelGrid grid(painter);
     const QRectF box = toPixels(left(), top(), width(), height());
-    const qreal density = painter.device()->devicePixelRatioF();
-    const QSize pixels = (box.size() * density).toSize();
+    const QSize pixels = grid.toDevice(box).size();
+    const qreal density = grid.scale();
     if (drawn_.size() != pixels || drawn_.devicePixelRatioF() != density) {
         drawn_ = QPixmap(pixels);
         drawn_.setDevicePixelRatio(density);
@@ -28,9 +32,9 @@ void Image::paint(QPainter& painter) const
         QPainter onPixmap(&drawn_);
         onPixmap.setRenderHint(QPainter::Antialiasing);
         onPixmap.setRenderHint(QPainter::TextAntialiasing);
-        picture_(onPixmap, QRectF(QPointF(0, 0), box.size()));
+        picture_(onPixmap, QRectF(QPointF(0, 0), QSizeF(pixels) / density));
     }
-    painter.drawPixmap(box.topLeft(), drawn_);
+    painter.drawPixmap(grid.snapped(box), drawn_, QRectF(drawn_.rect()));
 }
 
 } // namespace platform

@@ -8,9 +8,9 @@
 namespace platform {
 
 // A picture in a box, drawn by a painter function so it stays crisp at any
-// scale. The drawing is kept at the screen's pixel density and reused until
-// the box or the picture changes: pictures are costly to draw, and windows
-// repaint them each time they come back.
+// scale. The drawing is kept at the screen's pixel density (times the zoom)
+// and reused until the box, the scale or the picture changes: pictures are
+// costly to draw, and windows repaint them each time they come back.
 class Image : public LightControl {
 public:
     using Picture = std::function<void(QPainter&, const QRectF&)>;

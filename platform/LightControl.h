@@ -36,7 +36,8 @@ public:
     // Click, for the controls that take one.
     std::function<void()> onClick;
 
-    // Pixels this control may paint on, in logical pixels of its form.
+    // Pixels this control may paint on, in pixels of its form's layout (before
+    // the form's zoom).
     virtual QRect paintArea() const;
     virtual void paint(QPainter& painter) const = 0;
     virtual bool contains(QPointF pixel) const;

@@ -16,6 +16,32 @@ void ManualClock::start(Timer& timer, int intervalMs)
 void ManualClock::stop(Timer& timer)
 {
     std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+    std::erase_if(paused_, [&](const Entry& e) { return e.timer == &timer; });
+}
+
+void ManualClock::pause(Timer& timer)
+{
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.timer == &timer; });
+    if (it == entries_.end())
+        return;
+    Entry kept = *it;
+    // A timer whose handler has held the clock past its due time is due at once.
+    kept.due = std::max<std::int64_t>(0, kept.due - now_);
+    entries_.erase(it);
+    paused_.push_back(kept);
+}
+
+void ManualClock::resume(Timer& timer)
+{
+    const auto it = std::find_if(paused_.begin(), paused_.end(),
+                                 [&](const Entry& e) { return e.timer == &timer; });
+    if (it == paused_.end())
+        return;
+    Entry entry = *it;
+    entry.due += now_;
+    paused_.erase(it);
+    entries_.push_back(entry);
 }
 
 void ManualClock::processEvents()

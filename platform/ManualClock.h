@@ -14,6 +14,9 @@ class ManualClock : public Clock {
 public:
     void start(Timer& timer, int intervalMs) override;
     void stop(Timer& timer) override;
+    void pause(Timer& timer) override;
+    // The timer keeps its place among timers due at the same moment.
+    void resume(Timer& timer) override;
     // Moves to the next due timer and fires it (the event pump of a wait).
     void processEvents() override;
 
@@ -43,6 +46,7 @@ private:
     bool fireNext(std::int64_t limit);
 
     std::vector<Entry> entries_;
+    std::vector<Entry> paused_; // due: the rest of the period, counted from the resume
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "PixelGrid.h"
 
+#include "Form.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,14 @@ namespace {
 int nearest(double value)
 {
     return int(std::floor(value + 0.5));
+}
+
+// A pixel of the layout in the painter's logical pixels: a window painted in its own pixels
+// has its zoom's worth of them in one.
+double layoutPixel(const QPainter& painter)
+{
+    const auto* form = dynamic_cast<const Form*>(painter.device());
+    return form ? form->view().scale / painter.worldTransform().m11() : 1.0;
 }
 
 } // namespace
@@ -51,7 +61,7 @@ QRect PixelGrid::toDevice(const QRectF& logical) const
 void paintEdge(QPainter& painter, const QRectF& box, std::initializer_list<EdgeRing> rings)
 {
     const PixelGrid grid(painter);
-    const int line = grid.devicePixels(1);
+    const int line = grid.devicePixels(layoutPixel(painter));
     QRect ring = grid.toDevice(box);
     for (const auto& [topLeft, bottomRight] : rings) {
         // Bottom and right go last: the two corners where the colours meet take the second.

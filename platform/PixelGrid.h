@@ -42,8 +42,9 @@ private:
     QTransform toLogical_;
 };
 
-// A classic three-dimensional edge just inside `box`: rings one logical pixel wide, outermost
-// first, each with its top and left in the first colour and its bottom and right in the second.
+// A classic three-dimensional edge just inside `box`: rings one pixel of the layout wide (on a
+// window painted in its own pixels, as many as its zoom), outermost first, each with its top and
+// left in the first colour and its bottom and right in the second.
 using EdgeRing = std::pair<QColor, QColor>;
 void paintEdge(QPainter& painter, const QRectF& box, std::initializer_list<EdgeRing> rings);
 

@@ -14,14 +14,31 @@ public:
 
     void start(Timer& timer, int intervalMs) override;
     void stop(Timer& timer) override;
+    void pause(Timer& timer) override;
+    void resume(Timer& timer) override;
     void processEvents() override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    QHash<int, Timer*> timers_;
+    struct Running {
+        Timer* timer;
+        int interval;
+        // Runs out the rest of a paused period; then the timer goes back to
+        // its interval.
+        bool rest;
+    };
+    struct Paused {
+        int rest;
+        int interval;
+    };
+
+    void startQtTimer(Timer& timer, int firstMs, int intervalMs);
+
+    QHash<int, Running> timers_; // by Qt timer id
     QHash<Timer*, int> ids_;
+    QHash<Timer*, Paused> paused_;
 };
 
 } // namespace platform

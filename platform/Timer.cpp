@@ -8,7 +8,7 @@ namespace platform {
 
 Timer::~Timer()
 {
-    if (running_)
+    if (running_ || kept_)
         clock().stop(*this);
 }
 
@@ -24,6 +24,7 @@ void Timer::setInterval(long ms)
     if (ms == interval_)
         return;
     interval_ = ms;
+    dropKeptPeriod();
     if (running_) {
         clock().stop(*this);
         running_ = false;
@@ -36,12 +37,41 @@ void Timer::setEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
+    dropKeptPeriod();
     update();
+}
+
+void Timer::setPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    if (paused_ && running_) {
+        clock().pause(*this);
+        running_ = false;
+        kept_ = true;
+    } else if (!paused_ && kept_) {
+        // Whatever would have dropped the kept rest (a new interval, disabling)
+        // has dropped it already: the timer is still enabled with its interval.
+        kept_ = false;
+        running_ = true;
+        clock().resume(*this);
+    } else {
+        update();
+    }
+}
+
+void Timer::dropKeptPeriod()
+{
+    if (!kept_)
+        return;
+    kept_ = false;
+    clock().stop(*this);
 }
 
 void Timer::update()
 {
-    const bool shouldRun = enabled_ && interval_ > 0;
+    const bool shouldRun = enabled_ && interval_ > 0 && !paused_;
     if (shouldRun == running_)
         return;
     running_ = shouldRun;

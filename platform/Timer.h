@@ -30,6 +30,16 @@ public:
     // Enabling a timer that is already enabled does not restart its period.
     void setEnabled(bool enabled);
 
+    // A paused timer does not tick. On resume it fires when the rest of the
+    // period it was in has passed, then every interval as before, so a pause
+    // neither loses nor gains time. Interval and Enabled are kept while
+    // paused and may still be changed: a new interval, or Enabled turned off,
+    // drops that rest, so a timer enabled or given a new interval while paused
+    // starts a full period on resume.
+    bool isPaused() const { return paused_; }
+    void setPaused(bool paused);
+
+    // Ticking now: enabled, a non-zero interval and not paused.
     bool isRunning() const { return running_; }
     bool isInHandler() const { return inHandler_; }
 
@@ -38,11 +48,14 @@ public:
 
 private:
     void update();
+    void dropKeptPeriod();
 
     std::function<void()> handler_;
     long interval_ = 0;
     bool enabled_ = true;
     bool running_ = false;
+    bool paused_ = false;
+    bool kept_ = false; // paused while running: the clock keeps the rest of the period
     bool inHandler_ = false;
 };
 

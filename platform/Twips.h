@@ -5,8 +5,10 @@
 
 namespace platform {
 
-// Layouts are in twips; 15 twips make one logical pixel. Qt's high-dpi scaling
-// maps logical pixels to the screen.
+// Layouts are in twips; 15 twips make one pixel of the layout. Each window
+// draws its layout at a scale (the zoom, or the fit of full screen: see
+// Form::View), and Qt's high-dpi scaling maps the window's logical pixels to
+// the screen.
 inline constexpr double twipsPerPixel = 15.0;
 
 inline constexpr double toPixels(double twips)

@@ -1,20 +1,99 @@
 #include "WindowedControls.h"
 
 #include "CommandButton.h"
+#include "Form.h"
 #include "Frame.h"
 #include "Twips.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace platform {
 
 namespace {
 
+// Each control keeps its place in twips and, if it wraps, its caption, to be laid out again
+// when the zoom changes.
+constexpr char twipsProperty[] = "vb_twips";
+constexpr char captionProperty[] = "vb_wrappedCaption";
+
+// The application's style with the parts it sizes in pixels (check marks, option circles, the
+// room beside them, text box frames) at the zoom: text alone growing would leave them tiny.
+class ZoomStyle : public QProxyStyle {
+public:
+    explicit ZoomStyle(double scale)
+        : scale_(scale)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_DefaultFrameWidth:
+            return int(std::lround(pixels * scale_));
+        default:
+            return pixels;
+        }
+    }
+
+private:
+    double scale_;
+};
+
+// One style for each scale in use, for the program's life; none at 100 %, where the controls
+// keep the application's own.
+QStyle* styleAt(double scale)
+{
+    static std::map<double, QStyle*> styles;
+    QStyle*& style = styles[scale];
+    if (!style) {
+        style = new ZoomStyle(scale);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// The window's view of its layout: a control is placed and sized at its scale.
+Form::View viewOf(const QWidget& widget)
+{
+    const auto* form = dynamic_cast<const Form*>(widget.window());
+    return form ? form->view() : Form::View();
+}
+
+void setPlace(QWidget& widget, const QRectF& twips)
+{
+    const Form::View view = viewOf(widget);
+    const QRectF pixels = toPixels(twips.left(), twips.top(), twips.width(), twips.height());
+    // The offset is the layout's in the window; a frame's controls are placed inside the frame.
+    const bool onWindow = widget.parentWidget() == widget.window();
+    const QPointF at = pixels.topLeft() * view.scale + (onWindow ? view.offset : QPointF());
+    widget.setGeometry(QRectF(at, pixels.size() * view.scale).toAlignedRect());
+    if (view.scale != 1)
+        widget.setStyle(styleAt(view.scale));
+    else if (widget.style() != QApplication::style())
+        widget.setStyle(nullptr);
+    if (auto* frame = dynamic_cast<Frame*>(&widget))
+        frame->setScale(view.scale);
+}
+
 template <class W> W* place(W* widget, const QString& name, TwipRect at)
 {
-    widget->setGeometry(toWholePixels(at.left, at.top, at.width, at.height));
+    const QRectF twips(at.left, at.top, at.width, at.height);
+    widget->setProperty(twipsProperty, twips);
+    setPlace(*widget, twips);
     widget->setAccessibleName(QString(name).remove(QLatin1Char('&')));
     return widget;
 }
@@ -22,8 +101,11 @@ template <class W> W* place(W* widget, const QString& name, TwipRect at)
 // Qt's check boxes and option buttons never wrap their text; these boxes are
 // laid out for two short lines. Break the caption at spaces to fit the width
 // beside the indicator, and take a smaller size if the lines are too many.
+// Starts from the window's font, at the zoom.
 template <class Button> Button* wrapCaption(Button* button, const QString& caption)
 {
+    button->setProperty(captionProperty, caption);
+    button->setFont(QFont()); // the window's again
     QStyleOptionButton option;
     option.initFrom(button);
     const int indicator =
@@ -99,6 +181,19 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, TwipRect at,
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, TwipRect at)
 {
     return place(new Frame(caption, parent), caption, at);
+}
+
+void placeWindowedControls(QWidget& window)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QVariant twips = widget->property(twipsProperty);
+        if (!twips.isValid())
+            continue;
+        setPlace(*widget, twips.toRectF());
+        const QString caption = widget->property(captionProperty).toString();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !caption.isNull())
+            wrapCaption(button, caption);
+    }
 }
 
 void setTabOrder(std::initializer_list<QWidget*> order)

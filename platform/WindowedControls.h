@@ -22,6 +22,10 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, TwipRect at,
                        const QString& accessibleName);
 QGroupBox* makeFrame(QWidget* parent, const QString& caption, TwipRect at);
 
+// Places and sizes a window's controls again, and fits their captions, at the window's present
+// view of its layout (after a change of zoom).
+void placeWindowedControls(QWidget& window);
+
 // Tab visits the widgets in the given order.
 void setTabOrder(std::initializer_list<QWidget*> order);
 

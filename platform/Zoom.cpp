@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -11,6 +12,7 @@ namespace {
 struct ZoomState {
     int percent = 100;
     std::function<void(int)> listener;
+    std::vector<ZoomFollower*> followers;
 };
 
 ZoomState& state()
@@ -28,13 +30,20 @@ int zoomPercent()
 
 void setZoomPercent(int percent)
 {
-    const int* nearest = std::min_element(
-        std::begin(zoomSteps), std::end(zoomSteps),
-        [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
+    const int* nearest =
+        std::min_element(std::begin(zoomSteps), std::end(zoomSteps), [percent](int a, int b) {
+            return std::abs(a - percent) < std::abs(b - percent);
+        });
     auto& s = state();
     if (*nearest == s.percent)
         return;
     s.percent = *nearest;
+    // A copy: a window may come or go while others lay themselves out.
+    const std::vector<ZoomFollower*> followers = s.followers;
+    for (ZoomFollower* follower : followers) {
+        if (std::find(s.followers.begin(), s.followers.end(), follower) != s.followers.end())
+            follower->zoomChanged();
+    }
     if (s.listener)
         s.listener(s.percent);
 }
@@ -56,6 +65,16 @@ void zoomOut()
 void onZoomChanged(std::function<void(int percent)> listener)
 {
     state().listener = std::move(listener);
+}
+
+ZoomFollower::ZoomFollower()
+{
+    state().followers.push_back(this);
+}
+
+ZoomFollower::~ZoomFollower()
+{
+    std::erase(state().followers, this);
 }
 
 } // namespace platform

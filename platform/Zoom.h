@@ -19,4 +19,21 @@ void zoomOut();
 // Called after every change of zoom, also the ones made by a key.
 void onZoomChanged(std::function<void(int percent)> listener);
 
+// Something drawn in twips that lays itself out again at every change of zoom (each window).
+// It follows from construction to destruction; followers go before the listener above, so that
+// whoever hears of a change finds the windows already at the new size.
+class ZoomFollower {
+public:
+    ZoomFollower(const ZoomFollower&) = delete;
+    ZoomFollower& operator=(const ZoomFollower&) = delete;
+
+protected:
+    ZoomFollower();
+    virtual ~ZoomFollower();
+    virtual void zoomChanged() = 0;
+
+private:
+    friend void setZoomPercent(int);
+};
+
 } // namespace platform

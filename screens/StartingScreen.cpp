@@ -6,8 +6,10 @@
 #include "art/Art.h"
 #include "game/Forms.h"
 #include "game/Module1.h"
+#include "options/Options.h"
 #include "setup/MainScreen.h"
 
+#include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
 namespace {
@@ -56,12 +58,22 @@ StartingScreen::StartingScreen()
     Command2 = makeCommandButton(this, QStringLiteral("Quit"), {3960, 2640, 1575, 615});
     Command3 = makeCommandButton(this, QStringLiteral("How to Play"), {360, 3840, 1575, 615});
     Command4 = makeCommandButton(this, QStringLiteral("About"), {3960, 3840, 1575, 615});
+    // In the free strip between the rule and the buttons, clear of the streaks.
+    Command5 = makeCommandButton(this, QStringLiteral("Options"), {2325, 2145, 1200, 390});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    platform::setTabOrder({Command1, Command2, Command3, Command4});
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::setTabOrder({Command1, Command2, Command3, Command4, Command5});
     Command1->setFocus();
+}
+
+void StartingScreen::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    constexpr int vbKeyF2 = platform::vbKeyF1 + 1;
+    if (keyCode == vbKeyF2)
+        Command5_Click();
 }
 
 void StartingScreen::Form_Unload()
@@ -90,4 +102,10 @@ void StartingScreen::Command4_Click()
 {
     Hide();
     Forms::about().Show();
+}
+
+void StartingScreen::Command5_Click()
+{
+    Hide();
+    Forms::options().Show();
 }

@@ -20,8 +20,10 @@ public:
     QPushButton* Command2;                            // Quit
     QPushButton* Command3;                            // How to Play
     QPushButton* Command4;                            // About
+    QPushButton* Command5;                            // Options
 
 protected:
+    void Form_KeyDown(int keyCode, int shift) override;
     void Form_Unload() override;
 
 private:
@@ -29,4 +31,5 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
 };

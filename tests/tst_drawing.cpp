@@ -287,6 +287,7 @@ private slots:
             {QStringLiteral("0"), QStringLiteral("12")},
             {QStringLiteral("   Tie Game!"), QStringLiteral("Player 1 Wins!")},
             {QStringLiteral("   Tie Game!"), QStringLiteral("Player 2 Wins!")},
+            {QString(), QStringLiteral("12 : 10")}, // the final score, empty until a game ends
         };
         for (platform::Form* form : Forms::loadedWindows()) {
             const auto& controls = form->zOrder();
@@ -294,7 +295,9 @@ private slots:
                 const auto* label = dynamic_cast<const platform::Label*>(controls[i]);
                 if (!label)
                     continue;
-                QStringList captions{label->caption()};
+                QStringList captions;
+                if (!label->caption().isEmpty())
+                    captions << label->caption();
                 const auto [from, to] = later.equal_range(label->caption());
                 for (auto it = from; it != to; ++it)
                     captions << it->second;

@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/Keyboard.h"
 
 #include "game/Forms.h"
 #include "game/PingBopple.h"
@@ -20,63 +21,13 @@
 // The keyboard as a player uses it: keys go to the active window, which hands
 // them to its focused control (Tab, Return, Space, the arrows), or takes them
 // itself when it has no such control.
+using keys::focusName;
+using keys::type;
+
 class TestKeyboard : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GameFixture> fx;
-
-    static QWindow* active()
-    {
-        QWidget* window = QApplication::activeWindow();
-        return window ? window->windowHandle() : nullptr;
-    }
-
-    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                     const QString& text = QString())
-    {
-        QWindow* window = active();
-        QVERIFY2(window, "no window is active");
-        if (text.isEmpty())
-            QTest::keyClick(window, key, modifiers);
-        else
-            QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
-    }
-
-    static QString focusName()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->accessibleName() : QStringLiteral("(no control)");
-    }
-
-    // Opens a window the way a player gets there and waits until it is active.
-    platform::Form& open(const QString& name)
-    {
-        Forms::pingBopple(); // start-up: the start screen comes up
-        platform::Form* window = &Forms::startingScreen();
-        if (name == "MainScreen" || name == "Form1") {
-            fx->goToModes();
-            window = &Forms::mainScreen();
-            if (name == "Form1") {
-                QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
-                window = &Forms::form1();
-            }
-        } else if (name == "WinForm") {
-            Forms::startingScreen().Hide();
-            fx->startGame(Rules::party());
-            fx->press(Qt::Key_Escape);
-            window = &Forms::winForm();
-        } else if (name == "HowToPlay") {
-            QTest::mouseClick(Forms::startingScreen().Command3, Qt::LeftButton);
-            window = &Forms::howToPlay();
-        } else if (name == "About") {
-            QTest::mouseClick(Forms::startingScreen().Command4, Qt::LeftButton);
-            window = &Forms::about();
-        }
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qWarning("%s did not become active", qPrintable(name));
-        return *window;
-    }
 
 private slots:
     void init() { fx = std::make_unique<GameFixture>(); }
@@ -89,7 +40,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("stops"); // from the first focus, one Tab each
         QTest::newRow("start screen")
-            << "StartingScreen" << QStringList{"Play", "Quit", "How to Play", "About"};
+            << "StartingScreen" << QStringList{"Play", "Quit", "How to Play", "About", "Options"};
         QTest::newRow("mode select") << "MainScreen" << QStringList{"Custom Rules", "Exit"};
         QTest::newRow("custom rules, the selected speed only")
             << "Form1"
@@ -109,22 +60,11 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, stops);
-        open(window);
-        QStringList seen{focusName()};
-        for (int n = 0; n < stops.size(); ++n) {
-            type(Qt::Key_Tab);
-            seen << focusName();
-        }
-        QCOMPARE(seen, QStringList(stops) << stops.first());
-
-        QStringList back{focusName()};
-        for (int n = 0; n < stops.size(); ++n) {
-            type(Qt::Key_Backtab, Qt::ShiftModifier);
-            back << focusName();
-        }
+        fx->openWindow(window);
+        QCOMPARE(keys::tabStops(stops.size()), QStringList(stops) << stops.first());
         QStringList reversed(stops.rbegin(), stops.rend());
         reversed.prepend(stops.first());
-        QCOMPARE(back, reversed);
+        QCOMPARE(keys::tabStops(stops.size(), true), reversed);
     }
 
     // The focused button answers Return, Enter and Space; nothing else does.
@@ -139,7 +79,7 @@ private slots:
         QTest::newRow("Enter on How to Play")
             << "StartingScreen" << 2 << int(Qt::Key_Enter) << QStringList{"HowToPlay"};
         QTest::newRow("Space on Play, after a whole Tab cycle")
-            << "StartingScreen" << 4 << int(Qt::Key_Space) << QStringList{"MainScreen"};
+            << "StartingScreen" << 5 << int(Qt::Key_Space) << QStringList{"MainScreen"};
         QTest::newRow("Return on Back, after a whole Tab cycle")
             << "HowToPlay" << 1 << int(Qt::Key_Return) << QStringList{"StartingScreen"};
         QTest::newRow("Return on Custom Rules")
@@ -159,7 +99,7 @@ private slots:
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(QStringList, after);
-        open(window);
+        fx->openWindow(window);
         for (int n = 0; n < tabs; ++n)
             type(Qt::Key_Tab);
         type(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -171,8 +111,8 @@ private slots:
     // the next window focuses.
     void heldReturnPressesOnce()
     {
-        open("StartingScreen");
-        QTest::keyPress(active(), Qt::Key_Return);
+        fx->openWindow("StartingScreen");
+        QTest::keyPress(keys::activeWindow(), Qt::Key_Return);
         QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
         QApplication::sendEvent(Forms::mainScreen().Label5, &repeat);
@@ -183,7 +123,7 @@ private slots:
     // Tab then stops at the new selection.
     void arrowsMoveWithinTheSpeedOptions()
     {
-        Form1& d = static_cast<Form1&>(open("Form1"));
+        Form1& d = static_cast<Form1&>(fx->openWindow("Form1"));
         type(Qt::Key_Tab);
         QCOMPARE(focusName(), QString("Medium"));
         type(Qt::Key_Down);
@@ -205,7 +145,7 @@ private slots:
     // Windows without a control that takes the focus get their keys themselves.
     void windowsWithoutControlsTakeTheirKeys()
     {
-        open("About");
+        fx->openWindow("About");
         type(Qt::Key_Q, Qt::NoModifier, "q");
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
 
@@ -215,10 +155,10 @@ private slots:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         const double left = f.Object(2).left();
-        QTest::keyPress(active(), Qt::Key_S);
+        QTest::keyPress(keys::activeWindow(), Qt::Key_S);
         fx->clock().advance(200);
         QVERIFY(f.Object(2).left() > left);
-        QTest::keyRelease(active(), Qt::Key_S);
+        QTest::keyRelease(keys::activeWindow(), Qt::Key_S);
         type(Qt::Key_Tab); // nothing to move the focus to: the field keeps its keys
         type(Qt::Key_Escape);
         QCOMPARE(fx->visibleWindows(), QStringList{"WinForm"});
@@ -230,7 +170,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("stops");
-        QTest::newRow("start screen") << "StartingScreen" << 4;
+        QTest::newRow("start screen") << "StartingScreen" << 5;
         QTest::newRow("mode select") << "MainScreen" << 2;
         QTest::newRow("result") << "WinForm" << 2;
     }
@@ -238,7 +178,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(int, stops);
-        open(window);
+        fx->openWindow(window);
         QWidget* first = QApplication::focusWidget();
         QVERIFY(first);
         const QImage atStart = first->grab().toImage();

@@ -1,8 +1,12 @@
 // The floor: a minimal program that does what the playfield does in play, so
 // that every real-window figure of the game can be divided by its own.
 //   vb-floor               moves the balls for 61 s and reports what it cost
+//   vb-floor --countdown   from a first window to the field, then a 3 s
+//                          countdown with the tick running, and reports its cost
 //   vb-floor --startup     reports when its window was first shown, then exits
 //   vb-floor --self-check  exits 0 once its window is up
+// Options: --tick MS (default 50), the ball tick; --scale PERCENT (default 100),
+// the field drawn that much larger, as the game draws it at a zoom.
 #include "FloorField.h"
 
 #include "measure/KeyValues.h"
@@ -16,6 +20,15 @@ namespace {
 
 constexpr int settleMs = 1000; // start-up work dies down before the measurement
 constexpr int measureMs = 61000;
+constexpr int countdownSeconds = 3;
+
+int intAfter(const QStringList& args, const QString& name, int fallback)
+{
+    const int at = args.indexOf(name);
+    bool ok = false;
+    const int value = at >= 0 ? args.value(at + 1).toInt(&ok) : 0;
+    return ok && value > 0 ? value : fallback;
+}
 
 } // namespace
 
@@ -23,9 +36,15 @@ int main(int argc, char** argv)
 {
     bench::ProbeApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    FloorField field;
-    bench::TickLog ticks(2 * measureMs / FloorField::tickMs);
+    const int tickMs = intAfter(args, QStringLiteral("--tick"), FloorField::defaultTickMs);
+    const double scale = intAfter(args, QStringLiteral("--scale"), 100) / 100.0;
+    FloorField field(tickMs, scale);
+    bench::TickLog ticks(2 * measureMs / tickMs);
     bench::Mark start;
+    // In the countdown the field follows another window, as the playfield follows the mode
+    // select: showing it is part of the cost.
+    QWidget before;
+    QWidget* first = &field;
 
     if (args.contains(QStringLiteral("--self-check"))) {
         app.onFirstShown = [] { QCoreApplication::quit(); };
@@ -34,6 +53,24 @@ int main(int argc, char** argv)
         app.onFirstShown = [&] {
             bench::printValue("first_shown_ns", double(app.firstShownNs()));
             QCoreApplication::quit();
+        };
+    } else if (args.contains(QStringLiteral("--countdown"))) {
+        before.setFixedSize(327, 199);
+        before.setPalette(QPalette(Qt::black));
+        before.setAutoFillBackground(true);
+        first = &before;
+        field.onCountdownEnd = [&] {
+            bench::printValue("countdown_cpu_pct", bench::cpuPercent(start, bench::Mark::now()));
+            QCoreApplication::quit();
+        };
+        app.onFirstShown = [&] {
+            QTimer::singleShot(settleMs, Qt::PreciseTimer, [&] {
+                start = bench::Mark::now();
+                field.show();
+                before.hide();
+                field.startCountdown(countdownSeconds);
+                field.startMotion();
+            });
         };
     } else {
         field.onTick = [&] { ticks.record(); };
@@ -56,7 +93,8 @@ int main(int argc, char** argv)
             });
         };
     }
-    field.show();
-    field.startMotion();
+    first->show();
+    if (first == &field)
+        field.startMotion();
     return QApplication::exec();
 }

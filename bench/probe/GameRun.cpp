@@ -9,6 +9,7 @@
 #include "game/PingBopple.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "platform/Zoom.h"
 #include "screens/StartingScreen.h"
 #include "setup/MainScreen.h"
 
@@ -60,10 +61,11 @@ void leftClick(QWidget& widget, QPoint at)
 
 } // namespace
 
-GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset)
+GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset, int zoomPercent)
     : app_(app)
     , mode_(mode)
     , preset_(std::move(preset))
+    , zoomPercent_(zoomPercent)
 {
 }
 
@@ -74,6 +76,7 @@ int GameRun::exec()
     QApplication::setWindowIcon(art::programIcon());
     platform::registerFontSubstitutions();
     platform::useRealRuntime();
+    platform::setZoomPercent(zoomPercent_); // before the first window is laid out
     PingBopple& field = Forms::pingBopple();
 
     switch (mode_) {
@@ -108,7 +111,7 @@ void GameRun::clickPreset()
 {
     click_ = Mark::now();
     // Returns once the countdown is over and the game clock has started.
-    leftClick(Forms::mainScreen(), preset_.picture);
+    leftClick(Forms::mainScreen(), preset_.picture * (platform::zoomPercent() / 100.0));
     clockStart_ = Mark::now();
     tickInterval_ = Module1::Game.TickInterval;
 }

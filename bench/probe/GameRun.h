@@ -26,7 +26,8 @@ public:
     };
     static const Preset party, bounce;
 
-    GameRun(ProbeApplication& app, Mode mode, Preset preset = party);
+    // zoomPercent: the zoom every window opens at, as a player's setting would give it.
+    GameRun(ProbeApplication& app, Mode mode, Preset preset = party, int zoomPercent = 100);
     int exec();
 
 private:
@@ -38,6 +39,7 @@ private:
     ProbeApplication& app_;
     Mode mode_;
     Preset preset_;
+    int zoomPercent_;
     TickLog ticks_{8000}; // a 25 ms tick for 64 s, three times over
     Mark click_, clockStart_, result_;
     int tickInterval_ = 0;

@@ -20,7 +20,12 @@ namespace {
 
 constexpr int startupTimeoutMs = 15000;
 constexpr int gameTimeoutMs = 100000;
-constexpr double floorTickMs = 50;
+// The ball ticks of the two presets measured; the floor ticks at the same.
+constexpr int partyTickMs = 50;
+constexpr int bounceTickMs = 25;
+// A game's late ticks against the floor's (p99 of the period), and its countdown's CPU.
+constexpr double p99Ratio = 1.1;
+constexpr double countdownRatio = 2.0;
 
 using Value = ResultTable::Value;
 
@@ -89,32 +94,77 @@ Startups measureStartups(const ProbeOptions& o, const QString& display, bool& fa
     return {median(game), median(floor)};
 }
 
-void addGameRows(ResultTable& table, const QString& mode, const MeasuredProcess& game,
-                 const MeasuredProcess& floor)
+// A game and what the floor measured beside it, at the same tick and load.
+struct Measured {
+    const MeasuredProcess& game;
+    const MeasuredProcess& floor;          // moving its balls at the game's tick
+    const MeasuredProcess& floorCountdown; // counting down at the game's tick
+};
+
+void addGameRows(ResultTable& table, const QString& mode, const Measured& m)
 {
-    const double tick = valueOf(game, "tick_interval_ms").value_or(0);
-    table.atMost(mode + " CPU in countdown", "% core", valueOf(game, "countdown_cpu_pct"), 1.0);
+    const double tick = valueOf(m.game, "tick_interval_ms").value_or(0);
+    table.ratioAtMost(mode + " CPU in countdown", "% core", valueOf(m.game, "countdown_cpu_pct"),
+                      valueOf(m.floorCountdown, "countdown_cpu_pct"), countdownRatio);
     if (mode == QLatin1String("Party"))
-        table.ratioAtMost(mode + " CPU in play", "% core", valueOf(game, "play_cpu_pct"),
-                          valueOf(floor, "play_cpu_pct"), 1.5);
+        table.ratioAtMost(mode + " CPU in play", "% core", valueOf(m.game, "play_cpu_pct"),
+                          valueOf(m.floor, "play_cpu_pct"), 1.5);
     else
-        table.info(mode + " CPU in play", "% core", valueOf(game, "play_cpu_pct"),
-                   valueOf(floor, "play_cpu_pct"));
-    // The floor ticks every 50 ms: beside another interval its periods tell nothing.
-    const auto floorTick = [&](const char* key) {
-        return tick == floorTickMs ? valueOf(floor, key) : Value();
-    };
+        table.info(mode + " CPU in play", "% core", valueOf(m.game, "play_cpu_pct"),
+                   valueOf(m.floor, "play_cpu_pct"));
     const QString period = mode + QStringLiteral(" tick period %1, every %2 ms");
-    table.within(period.arg("median").arg(tick), "ms", valueOf(game, "tick_median_ms"), tick, 1.0,
-                 floorTick("tick_median_ms"));
-    table.atMost(period.arg("p99").arg(tick), "ms", valueOf(game, "tick_p99_ms"), tick + 5,
-                 floorTick("tick_p99_ms"));
-    table.info(period.arg("max").arg(tick), "ms", valueOf(game, "tick_max_ms"),
-               floorTick("tick_max_ms"));
-    table.within(mode + " clock start to result", "s", valueOf(game, "game_length_s"), 61.0, 0.1);
-    table.ratioAtMost(mode + " peak RSS", "MiB", scaled(valueOf(game, "peak_rss_kib"), 1.0 / 1024),
-                      scaled(valueOf(floor, "peak_rss_kib"), 1.0 / 1024), 1.3);
+    table.within(period.arg("median").arg(tick), "ms", valueOf(m.game, "tick_median_ms"), tick, 1.0,
+                 valueOf(m.floor, "tick_median_ms"));
+    // Late ticks come from the machine as much as from the game: the floor, beside it, meets
+    // the same delays.
+    table.ratioAtMost(period.arg("p99").arg(tick), "ms", valueOf(m.game, "tick_p99_ms"),
+                      valueOf(m.floor, "tick_p99_ms"), p99Ratio);
+    table.info(period.arg("max").arg(tick), "ms", valueOf(m.game, "tick_max_ms"),
+               valueOf(m.floor, "tick_max_ms"));
+    table.within(mode + " clock start to result", "s", valueOf(m.game, "game_length_s"), 61.0, 0.1);
+    table.ratioAtMost(mode + " peak RSS", "MiB",
+                      scaled(valueOf(m.game, "peak_rss_kib"), 1.0 / 1024),
+                      scaled(valueOf(m.floor, "peak_rss_kib"), 1.0 / 1024), 1.3);
 }
+
+// One game beside the floor: the floor moves its balls on one server for the whole game, and
+// counts down on another while the game does.
+class Beside {
+public:
+    Beside(const ProbeOptions& o, const QStringList& gameArgs, int tickMs, int scalePercent,
+           const XvfbServer* servers[3])
+        : game(o.gameProgram, gameArgs, servers[0]->display())
+        , floor(o.floorProgram, floorArgs(tickMs, scalePercent), servers[1]->display())
+        , floorCountdown(o.floorProgram, floorArgs(tickMs, scalePercent) << "--countdown",
+                         servers[2]->display())
+    {
+    }
+
+    // False when one of the three gave no report.
+    bool run()
+    {
+        game.start();
+        floor.start();
+        // The game counts down after two clicks half a second apart; the floor's countdown
+        // starts a second after its first window.
+        QThread::msleep(300);
+        floorCountdown.start();
+        bool ok = finished(floorCountdown, startupTimeoutMs);
+        ok = finished(game, gameTimeoutMs) && ok;
+        ok = finished(floor, gameTimeoutMs) && ok;
+        return ok;
+    }
+    Measured measured() const { return {game, floor, floorCountdown}; }
+
+    MeasuredProcess game, floor, floorCountdown;
+
+private:
+    static QStringList floorArgs(int tickMs, int scalePercent)
+    {
+        return {QStringLiteral("--tick"), QString::number(tickMs), QStringLiteral("--scale"),
+                QString::number(scalePercent)};
+    }
+};
 
 } // namespace
 
@@ -128,9 +178,10 @@ int runProbe(const ProbeOptions& o)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
 
-    // One server each for the two programs that run side by side.
-    XvfbServer first, second;
-    if (!first.isRunning() || !second.isRunning()) {
+    // One server each for the three programs that run side by side.
+    XvfbServer first, second, third;
+    const XvfbServer* servers[3] = {&first, &second, &third};
+    if (!first.isRunning() || !second.isRunning() || !third.isRunning()) {
         say(QStringLiteral("cannot start Xvfb"));
         return 2;
     }
@@ -138,22 +189,21 @@ int runProbe(const ProbeOptions& o)
     say(QStringLiteral("start-up, %1 launches of each program").arg(o.startups));
     const Startups startups = measureStartups(o, first.display(), failed);
 
-    // The floor runs beside the Party game: both meet the same load from the rest
-    // of the machine, and each sleeps most of the time, so neither slows the other.
+    // The floor runs beside each game: both meet the same load from the rest of the
+    // machine, and each sleeps most of the time, so neither slows the other.
+    const auto play = [](const char* mode) {
+        return QStringList{QStringLiteral("--play"), QLatin1String(mode)};
+    };
     say(QStringLiteral("a Party game beside the floor (about 65 s)"));
-    MeasuredProcess party(o.gameProgram, {QStringLiteral("--play"), QStringLiteral("party")},
-                          first.display());
-    MeasuredProcess floor(o.floorProgram, {}, second.display());
-    party.start();
-    floor.start();
-    failed = !finished(party, gameTimeoutMs) || failed;
-    failed = !finished(floor, gameTimeoutMs) || failed;
-
-    say(QStringLiteral("a Bounce game (about 65 s)"));
-    MeasuredProcess bounce(o.gameProgram, {QStringLiteral("--play"), QStringLiteral("bounce")},
-                           first.display());
-    bounce.start();
-    failed = !finished(bounce, gameTimeoutMs) || failed;
+    Beside party(o, play("party"), partyTickMs, 100, servers);
+    failed = !party.run() || failed;
+    say(QStringLiteral("a Bounce game beside the floor (about 65 s)"));
+    Beside bounce(o, play("bounce"), bounceTickMs, 100, servers);
+    failed = !bounce.run() || failed;
+    say(QStringLiteral("a Party game at 300 % zoom beside the floor at 300 % (about 65 s)"));
+    Beside zoomed(o, play("party") << QStringLiteral("--zoom") << QStringLiteral("300"),
+                  partyTickMs, 300, servers);
+    failed = !zoomed.run() || failed;
 
     ResultTable table;
     if (!o.ballTickJson.isEmpty()) {
@@ -169,15 +219,18 @@ int runProbe(const ProbeOptions& o)
                      benchmarkFigure(o.wholeGameJson, "BM_PartyGame", "cpu_time"), 5.0);
     table.ratioAtMost(QStringLiteral("start-up to first window, median of %1").arg(o.startups),
                       "ms", startups.game, startups.floor, 1.3);
-    addGameRows(table, QStringLiteral("Party"), party, floor);
-    addGameRows(table, QStringLiteral("Bounce"), bounce, floor);
+    addGameRows(table, QStringLiteral("Party"), party.measured());
+    addGameRows(table, QStringLiteral("Bounce"), bounce.measured());
+    table.ratioAtMost("Party CPU in play at 300 % zoom", "% core",
+                      valueOf(zoomed.game, "play_cpu_pct"), valueOf(zoomed.floor, "play_cpu_pct"),
+                      2.0);
 
     const bool met = table.print();
     std::printf("probe: %.0f s; load average %.2f before, %.2f after, on %d cores\n",
                 double(monotonicNs() - began) / 1e9, loadBefore, loadAverage(),
                 QThread::idealThreadCount());
-    if (valueOf(floor, "tick_p99_ms").value_or(0) > floorTickMs + 5)
-        std::printf("probe: the floor misses the tick goal too: other work held the cores\n");
+    if (valueOf(party.floor, "tick_p99_ms").value_or(0) > partyTickMs + 5)
+        std::printf("probe: the floor's ticks came late too: other work held the cores\n");
     if (failed)
         return 2;
     return met ? 0 : 1;

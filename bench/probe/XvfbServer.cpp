@@ -11,6 +11,8 @@ namespace {
 
 constexpr int firstDisplay = 90;
 constexpr int readyTimeoutMs = 5000;
+// Room for the playfield at 300 % zoom where it opens, so that all of it is drawn.
+constexpr char screenSize[] = "2048x1536x24";
 
 // A running server holds the lock file; a socket alone may be left from a crash,
 // and the server that takes the display replaces it.
@@ -52,9 +54,8 @@ bool XvfbServer::start(int number)
     process_.setStandardErrorFile(QProcess::nullDevice());
     process_.start(QStringLiteral("Xvfb"),
                    {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp"), QStringLiteral("-displayfd"),
-                    QString::number(ready[1])});
+                    QLatin1String(screenSize), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-displayfd"), QString::number(ready[1])});
     ::close(ready[1]); // before any other child can inherit it: EOF if the server dies
     process_.waitForStarted(readyTimeoutMs);
 

@@ -1,7 +1,7 @@
 // The real-window probe: measures the real game on the real clock against the
 // floor program, each under its own Xvfb.
 //   vb-probe [--balltick-json F] [--game-json F]   runs everything, prints the table
-//   vb-probe --play party|bounce                     plays one game and reports (needs X)
+//   vb-probe --play party|bounce [--zoom PERCENT]    plays one game and reports (needs X)
 //   vb-probe --startup                               reports its first window, then exits
 //   vb-probe --self-check                            exits 0 once the start screen is up
 #include "GameRun.h"
@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -31,10 +32,11 @@ bool hasArg(int argc, char** argv, const char* name)
     return false;
 }
 
-int playing(int argc, char** argv, bench::GameRun::Mode mode, const bench::GameRun::Preset& p)
+int playing(int argc, char** argv, bench::GameRun::Mode mode, const bench::GameRun::Preset& p,
+            int zoomPercent = 100)
 {
     bench::ProbeApplication app(argc, argv);
-    return bench::GameRun(app, mode, p).exec();
+    return bench::GameRun(app, mode, p, zoomPercent).exec();
 }
 
 } // namespace
@@ -48,7 +50,9 @@ int main(int argc, char** argv)
         return playing(argc, argv, GameRun::Mode::Startup, GameRun::party);
     if (const char* mode = argAfter(argc, argv, "--play")) {
         const bool bounce = std::strcmp(mode, "bounce") == 0;
-        return playing(argc, argv, GameRun::Mode::Play, bounce ? GameRun::bounce : GameRun::party);
+        const char* zoom = argAfter(argc, argv, "--zoom");
+        return playing(argc, argv, GameRun::Mode::Play, bounce ? GameRun::bounce : GameRun::party,
+                       zoom ? std::atoi(zoom) : 100);
     }
 
     QCoreApplication app(argc, argv);

@@ -155,8 +155,12 @@ e2e_start_game()
 {
     local scale=()
     [ "$E2E_SCALE" = 1 ] || scale=(QT_SCALE_FACTOR="$E2E_SCALE")
+    # Settings of the test's own, never the user's: none unless the test writes some there.
+    E2E_CONFIG=${E2E_CONFIG:-$E2E_ART/config}
+    mkdir -p "$E2E_CONFIG"
     env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
-        QT_QPA_PLATFORM=xcb "${scale[@]}" "$E2E_GAME" >"$E2E_ART/game.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_CONFIG" "${scale[@]}" "$E2E_GAME" \
+        >"$E2E_ART/game.log" 2>&1 &
     E2E_GAME_PID=$!
     echo "game started on $DISPLAY at scale $E2E_SCALE"
 }

@@ -154,6 +154,38 @@ void GameFixture::watchCountdown()
     platform::End();
 }
 
+platform::Form& GameFixture::openWindow(const QString& name)
+{
+    Forms::pingBopple(); // start-up: the start screen comes up
+    platform::Form* window = &Forms::startingScreen();
+    if (name == "MainScreen" || name == "Form1") {
+        goToModes();
+        window = &Forms::mainScreen();
+        if (name == "Form1") {
+            QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+            window = &Forms::form1();
+        }
+    } else if (name == "PingBopple" || name == "WinForm") {
+        Forms::startingScreen().Hide();
+        startGame(Rules::party());
+        window = &field();
+        if (name == "WinForm") {
+            press(Qt::Key_Escape);
+            window = &Forms::winForm();
+        }
+    } else if (name == "HowToPlay") {
+        QTest::mouseClick(Forms::startingScreen().Command3, Qt::LeftButton);
+        window = &Forms::howToPlay();
+    } else if (name == "About") {
+        QTest::mouseClick(Forms::startingScreen().Command4, Qt::LeftButton);
+        window = &Forms::about();
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(name));
+    return *window;
+}
+
 QStringList GameFixture::visibleWindows()
 {
     QStringList names;

@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class Form;
+}
 class PingBopple;
 class QWidget;
 class WinForm;
@@ -64,6 +67,11 @@ public:
 
     // Starts the program and clicks Play: the mode select screen is up.
     void goToModes();
+
+    // Starts the program and opens the window of that class name the way a
+    // player gets there (the playfield with a Party game after its
+    // countdown, the result window by Esc), and waits until it is active.
+    platform::Form& openWindow(const QString& name);
 
     // Starts the program, plays a Party game in which the players score
     // points1 and points2, and ends it with Esc: the result window is up, the

@@ -1,0 +1,139 @@
+// Fuzzes the settings file. Whatever bytes it holds, reading it gives each
+// value either as the file has it, when that is valid, or its default; prints
+// no more warning lines than the reader promises; and writes nothing. What the
+// parser takes from it, written out, parses back the same; and a change saved
+// over it reads back exactly as the player left it.
+#include "options/IniFile.h"
+#include "options/Settings.h"
+#include "platform/Zoom.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+QString path;
+int warnings = 0;
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "settings: %s\n", what);
+    std::abort();
+}
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtWarningMsg)
+        ++warnings;
+}
+
+// The value the file gives for key when it is exactly one of the texts valid
+// for it, else the default.
+template <class T>
+T expected(const options::ini::Contents& file, const char* key, T fallback,
+           std::initializer_list<std::pair<const char*, T>> valid)
+{
+    const QString text = file.values.value(QLatin1String(key));
+    for (const auto& [written, meaning] : valid)
+        if (file.values.contains(QLatin1String(key)) && text == QLatin1String(written))
+            return meaning;
+    return fallback;
+}
+
+QByteArray contents()
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// QSettings keeps files it has parsed and reads one again only when its size
+// or time has changed: each version of the file gets a time of its own.
+void touch()
+{
+    static qint64 generation = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::fromSecsSinceEpoch(++generation),
+                          QFileDevice::FileModificationTime))
+        fail("cannot set the time of the input file");
+}
+
+void put(const uint8_t* data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail("cannot write the input file");
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    file.close();
+    touch();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    new QCoreApplication(*argc, *argv); // lives as long as the process
+    // In memory where there is such a place: every saved change syncs to disk.
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/vurod-bopple-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/vurod-bopple-fuzz-XXXXXX"));
+    if (!dir.isValid())
+        fail("no temporary folder");
+    path = dir.filePath(QStringLiteral("settings.ini"));
+    qInstallMessageHandler(countWarnings);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    put(data, size);
+    const QByteArray input = contents();
+    const qint64 time = QFileInfo(path).lastModified().toMSecsSinceEpoch();
+
+    warnings = 0;
+    options::Settings settings;
+    settings.load(path);
+    const options::Values loaded = settings.values();
+    // Three values, five unknown keys named and one line for the rest, one
+    // for lines that are not settings.
+    if (warnings > 3 + 5 + 1 + 1)
+        fail("too many warning lines");
+    if (contents() != input || QFileInfo(path).lastModified().toMSecsSinceEpoch() != time)
+        fail("reading wrote the file");
+
+    const options::ini::Contents file = options::ini::parse(input.left(options::ini::maxSize));
+    if (input.size() <= options::ini::maxSize) {
+        const options::Values want{
+            expected(file, "display/zoom", 100,
+                     {{"100", 100}, {"150", 150}, {"200", 200}, {"250", 250}, {"300", 300}}),
+            expected(file, "display/fullScreen", false, {{"true", true}, {"false", false}}),
+            expected(file, "play/pauseOnFocusLoss", true, {{"true", true}, {"false", false}})};
+        if (!(loaded == want))
+            fail("a value is neither the file's nor its default");
+    }
+    // What the parser takes from a file, written out, reads back the same.
+    const options::ini::Contents rewritten = options::ini::parse(options::ini::write(file.values));
+    if (rewritten.values != file.values || rewritten.badLines != 0)
+        fail("written values do not read back the same");
+
+    // The player picks another size and flips full screen.
+    options::Values next = loaded;
+    next.zoom = loaded.zoom == 300 ? 100 : loaded.zoom + 50;
+    next.fullScreen = !loaded.fullScreen;
+    warnings = 0;
+    if (!settings.change(next) || warnings != 0)
+        fail("a change could not be saved");
+    touch(); // read it again from the disk, not from what QSettings kept
+    options::Settings again;
+    again.load(path);
+    if (!(again.values() == next))
+        fail("the saved change does not read back");
+    return 0;
+}

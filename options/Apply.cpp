@@ -1,0 +1,63 @@
+#include "Apply.h"
+
+#include "Options.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+
+#include "platform/Zoom.h"
+
+namespace options {
+
+namespace {
+
+// The Options window, once made, shows what is now in effect.
+void showInOptionsWindow()
+{
+    for (platform::Form* window : Forms::loadedWindows())
+        if (auto* o = dynamic_cast<Options*>(window))
+            o->showValues();
+}
+
+} // namespace
+
+Settings& settings()
+{
+    static Settings store;
+    return store;
+}
+
+void apply(const Values& values)
+{
+    platform::setZoomPercent(values.zoom);
+    PingBopple& field = Forms::pingBopple();
+    field.pauseOnFocusLoss = values.pauseOnFocusLoss;
+    field.playInFullScreen = values.fullScreen;
+}
+
+void start()
+{
+    settings().load();
+    apply(settings().values());
+    platform::onZoomChanged([](int percent) {
+        Values values = settings().values();
+        values.zoom = percent;
+        settings().change(values);
+        showInOptionsWindow();
+    });
+}
+
+void change(const Values& values)
+{
+    settings().change(values);
+    apply(values);
+}
+
+void resetToDefaults()
+{
+    settings().reset();
+    apply(settings().values());
+    showInOptionsWindow();
+}
+
+} // namespace options

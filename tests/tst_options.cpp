@@ -1,0 +1,314 @@
+#include "support/GameFixture.h"
+#include "support/Keyboard.h"
+#include "support/ValuesText.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "options/Apply.h"
+#include "options/Options.h"
+#include "platform/Runtime.h"
+#include "platform/Zoom.h"
+#include "screens/StartingScreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using keys::focusName;
+using keys::type;
+using options::Values;
+
+// The Options window as a player uses it, and the settings it reads and writes.
+class TestOptions : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<GameFixture> fx;
+
+    static void activate(platform::Form& window)
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("%s did not become active", qPrintable(window.objectName()));
+    }
+
+    // The start screen, active, as the program starts.
+    static StartingScreen& startScreen()
+    {
+        Forms::pingBopple();
+        activate(Forms::startingScreen());
+        return Forms::startingScreen();
+    }
+
+    static Options& openOptions()
+    {
+        QTest::mouseClick(startScreen().Command5, Qt::LeftButton);
+        activate(Forms::options());
+        return Forms::options();
+    }
+
+    // A control of the Options window by its accessible name.
+    static QAbstractButton* control(const QString& name)
+    {
+        for (auto* button : Forms::options().findChildren<QAbstractButton*>())
+            if (button->accessibleName() == name)
+                return button;
+        return nullptr;
+    }
+
+    // A click where the player aims: on the indicator at the control's left.
+    static void click(QAbstractButton* button)
+    {
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    static QString path() { return options::settings().path(); }
+
+    static Values saved()
+    {
+        options::Settings fresh;
+        fresh.load(path());
+        return fresh.values();
+    }
+
+    void write(const QByteArray& contents)
+    {
+        QDir().mkpath(QFileInfo(path()).path());
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    // What the program has in effect: zoom and the playfield's preferences.
+    Values inEffect()
+    {
+        const PingBopple& f = fx->field();
+        return {platform::zoomPercent(), f.playInFullScreen, f.pauseOnFocusLoss};
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(home->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
+        options::settings().load();
+        platform::setZoomPercent(100); // the zoom outlives windows
+        fx = std::make_unique<GameFixture>();
+    }
+    void cleanup()
+    {
+        fx.reset();
+        home.reset();
+    }
+
+    // The Options button, F2 and the keyboard alone open the window, with the
+    // focus on its first control.
+    void opens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Options clicked") << "click";
+        QTest::newRow("F2 on the start screen") << "F2";
+        QTest::newRow("Space after four Tabs") << "Tab";
+    }
+    void opens()
+    {
+        QFETCH(QString, how);
+        StartingScreen& s = startScreen();
+        if (how == "click") {
+            QTest::mouseClick(s.Command5, Qt::LeftButton);
+        } else if (how == "F2") {
+            type(Qt::Key_F2);
+        } else {
+            for (int n = 0; n < 4; ++n)
+                type(Qt::Key_Tab);
+            QCOMPARE(focusName(), QString("Options"));
+            type(Qt::Key_Space);
+        }
+        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+        QCOMPARE(Forms::options().windowTitle(), QString("Options"));
+        activate(Forms::options());
+        QCOMPARE(focusName(), QString("100 %"));
+        QCOMPARE(platform::takeMessages(), QStringList());
+    }
+
+    // Tab and Shift+Tab visit every control, each once, and come back round;
+    // the window size stops at the size chosen.
+    void tabCycle_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList rest{"Play in full screen", "Pause when the window loses focus",
+                               "Reset to defaults", "Close"};
+        QTest::newRow("at 100 %") << 100 << QStringList("100 %") + rest;
+        QTest::newRow("at 250 %") << 250 << QStringList("250 %") + rest;
+    }
+    void tabCycle()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QStringList, stops);
+        options::change({zoom, false, true});
+        openOptions();
+        QCOMPARE(keys::tabStops(stops.size()), QStringList(stops) << stops.first());
+        QStringList reversed(stops.rbegin(), stops.rend());
+        reversed.prepend(stops.first());
+        QCOMPARE(keys::tabStops(stops.size(), true), reversed);
+    }
+
+    // Esc, Close and the close box go back to the start screen.
+    void closes_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << 0 << "Escape";
+        QTest::newRow("Esc on a check box") << 2 << "Escape";
+        QTest::newRow("Esc on a button") << 3 << "Escape";
+        QTest::newRow("Return on Close") << 4 << "Return";
+        QTest::newRow("Space on Close") << 4 << "Space";
+        QTest::newRow("Close clicked") << 0 << "click";
+        QTest::newRow("close box") << 0 << "close box";
+    }
+    void closes()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, how);
+        Options& o = openOptions();
+        for (int n = 0; n < tabs; ++n)
+            type(Qt::Key_Tab);
+        if (how == "Escape")
+            type(Qt::Key_Escape);
+        else if (how == "Return")
+            type(Qt::Key_Return);
+        else if (how == "Space")
+            type(Qt::Key_Space);
+        else if (how == "click")
+            QTest::mouseClick(o.Command2, Qt::LeftButton);
+        else
+            o.close();
+        QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
+        QCOMPARE(platform::takeMessages(), QStringList());
+        QCOMPARE(inEffect(), Values());
+        QVERIFY2(!QFileInfo::exists(path()), "closing wrote the settings");
+    }
+
+    // Each control, by mouse or by key, puts its value into effect at once and
+    // saves it at once.
+    void controlsChangeAndSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key"); // 0 for a click
+        QTest::addColumn<Values>("expected");
+        QTest::newRow("200 % clicked") << "200 %" << 0 << Values{200, false, true};
+        QTest::newRow("300 % clicked") << "300 %" << 0 << Values{300, false, true};
+        QTest::newRow("arrow from 100 % to 150 %")
+            << "100 %" << int(Qt::Key_Right) << Values{150, false, true};
+        QTest::newRow("full screen clicked")
+            << "Play in full screen" << 0 << Values{100, true, true};
+        QTest::newRow("full screen by Space")
+            << "Play in full screen" << int(Qt::Key_Space) << Values{100, true, true};
+        QTest::newRow("pause clicked")
+            << "Pause when the window loses focus" << 0 << Values{100, false, false};
+        QTest::newRow("pause by Space") << "Pause when the window loses focus" << int(Qt::Key_Space)
+                                        << Values{100, false, false};
+    }
+    void controlsChangeAndSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(Values, expected);
+        openOptions();
+        QAbstractButton* button = control(name);
+        QVERIFY2(button, qPrintable(name));
+        if (key == 0) {
+            click(button);
+        } else {
+            button->setFocus();
+            type(Qt::Key(key));
+        }
+        QCOMPARE(inEffect(), expected);
+        QCOMPARE(options::settings().values(), expected);
+        QCOMPARE(saved(), expected);
+        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+    }
+
+    // Reset to defaults: the file goes, the defaults are in effect and shown.
+    void resetToDefaults()
+    {
+        Options& o = openOptions();
+        for (const char* name :
+             {"250 %", "Play in full screen", "Pause when the window loses focus"})
+            click(control(name));
+        QCOMPARE(inEffect(), (Values{250, true, false}));
+        QVERIFY(QFileInfo::exists(path()));
+
+        o.Command1->setFocus();
+        type(Qt::Key_Return);
+        QVERIFY(!QFileInfo::exists(path()));
+        QCOMPARE(inEffect(), Values());
+        QVERIFY(control("100 %")->isChecked());
+        QVERIFY(!control("250 %")->isChecked());
+        QVERIFY(!control("Play in full screen")->isChecked());
+        QVERIFY(control("Pause when the window loses focus")->isChecked());
+        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+        QVERIFY2(!QFileInfo::exists(path()), "the defaults were written back");
+    }
+
+    // At start-up the file's values are in effect before the start screen
+    // shows; a run in which the player changes nothing writes nothing; a zoom
+    // changed by a key is saved and shown in the open window.
+    void startUp()
+    {
+        write("[display]\nzoom=150\nfullScreen=true\n[play]\npauseOnFocusLoss=false\n");
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QDateTime modified = QFileInfo(path()).lastModified();
+
+        struct ZoomAtShow : QObject {
+            int zoom = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && watched->objectName() == "StartingScreen" &&
+                    zoom == 0)
+                    zoom = platform::zoomPercent();
+                return false;
+            }
+        } atShow;
+        qApp->installEventFilter(&atShow);
+        options::start();
+        qApp->removeEventFilter(&atShow);
+        QCOMPARE(atShow.zoom, 150);
+        QCOMPARE(inEffect(), (Values{150, true, false}));
+        QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
+
+        openOptions();
+        QCOMPARE(focusName(), QString("150 %"));
+        QVERIFY(control("Play in full screen")->isChecked());
+        QVERIFY(!control("Pause when the window loses focus")->isChecked());
+        type(Qt::Key_Escape);
+        Forms::unloadAll();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QFileInfo(path()).lastModified(), modified);
+        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"settings.ini"});
+
+        openOptions();
+        platform::zoomIn();
+        QCOMPARE(saved(), (Values{200, true, false}));
+        QVERIFY(control("200 %")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
