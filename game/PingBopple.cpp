@@ -49,12 +49,6 @@ double wholePart(double value)
     return std::floor(value);
 }
 
-bool isPaddleKey(int keyCode)
-{
-    return keyCode == platform::vbKeyLeft || keyCode == platform::vbKeyRight ||
-           keyCode == platform::vbKeyA || keyCode == platform::vbKeyS;
-}
-
 Integer negated(Integer value)
 {
     return Integer(-value);
@@ -164,26 +158,11 @@ void PingBopple::Form_Unload()
 
 void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
 {
-    auto& g = Module1::Game;
-    if (paused_ && isPaddleKey(keyCode))
-        return; // the paddles wait for the game, too
+    if (const auto intent = paddleKeys ? paddleKeys(keyCode) : std::nullopt) {
+        PaddlePress(intent->player, intent->direction);
+        return;
+    }
     switch (keyCode) {
-    case platform::vbKeyLeft:
-        g.PaddleDX(1) = negated(g.PaddleStep);
-        Timer1.setEnabled(true);
-        break;
-    case platform::vbKeyRight:
-        g.PaddleDX(1) = g.PaddleStep;
-        Timer1.setEnabled(true);
-        break;
-    case platform::vbKeyA:
-        g.PaddleDX(2) = negated(g.PaddleStep);
-        Timer2.setEnabled(true);
-        break;
-    case platform::vbKeyS:
-        g.PaddleDX(2) = g.PaddleStep;
-        Timer2.setEnabled(true);
-        break;
     case platform::vbKeyEscape:
         Module1::EndGame();
         break;
@@ -197,19 +176,23 @@ void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
 
 void PingBopple::Form_KeyUp(int keyCode, int /*shift*/)
 {
-    // Releasing either key of a pair stops that paddle; its step is kept.
-    switch (keyCode) {
-    case platform::vbKeyLeft:
-    case platform::vbKeyRight:
-        Timer1.setEnabled(false);
-        break;
-    case platform::vbKeyA:
-    case platform::vbKeyS:
-        Timer2.setEnabled(false);
-        break;
-    default:
-        break;
-    }
+    if (const auto intent = paddleKeys ? paddleKeys(keyCode) : std::nullopt)
+        PaddleRelease(intent->player, intent->direction);
+}
+
+void PingBopple::PaddlePress(int player, PaddleDirection direction)
+{
+    if (paused_)
+        return; // the paddles wait for the game, too
+    auto& g = Module1::Game;
+    g.PaddleDX(player) = direction == PaddleDirection::Left ? negated(g.PaddleStep) : g.PaddleStep;
+    (player == 1 ? Timer1 : Timer2).setEnabled(true);
+}
+
+void PingBopple::PaddleRelease(int player, PaddleDirection /*direction*/)
+{
+    // Releasing either direction stops that paddle; its step is kept.
+    (player == 1 ? Timer1 : Timer2).setEnabled(false);
 }
 
 void PingBopple::Form_Deactivate()

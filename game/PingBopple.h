@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaddleIntent.h"
+
 #include "platform/FixedArray.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -42,6 +44,15 @@ public:
     platform::Timer Timer4;    // regeneration
     platform::Timer Timer5;    // game clock
     platform::Timer WaitTimer; // countdown
+
+    // The one way a paddle is driven, whoever drives it: exactly what its
+    // player's keys do. Pressing sets the step that way and starts the
+    // paddle; releasing either direction stops it, keeping the step. While
+    // the game is paused a press does nothing.
+    void PaddlePress(int player, PaddleDirection direction);
+    void PaddleRelease(int player, PaddleDirection direction);
+    // The keys that drive the paddles on this window.
+    PaddleKeyMap paddleKeys = standardPaddleKey;
 
     // P and Pause toggle it; the end of a game clears it. While paused every
     // game timer and the countdown stand still and the paddle keys do nothing.

@@ -1,0 +1,19 @@
+#include "PaddleIntent.h"
+
+#include "platform/KeyCodes.h"
+
+std::optional<PaddleIntent> standardPaddleKey(int keyCode)
+{
+    switch (keyCode) {
+    case platform::vbKeyLeft:
+        return PaddleIntent{1, PaddleDirection::Left};
+    case platform::vbKeyRight:
+        return PaddleIntent{1, PaddleDirection::Right};
+    case platform::vbKeyA:
+        return PaddleIntent{2, PaddleDirection::Left};
+    case platform::vbKeyS:
+        return PaddleIntent{2, PaddleDirection::Right};
+    default:
+        return std::nullopt;
+    }
+}

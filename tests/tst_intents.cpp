@@ -1,0 +1,143 @@
+#include "support/GameFixture.h"
+
+#include "game/PingBopple.h"
+#include "platform/KeyCodes.h"
+
+#include <QTest>
+
+// Paddle intents are the one way a paddle is driven: the keys go through
+// them, and any other driver that uses them moves a paddle exactly as the
+// keys would.
+class TestIntents : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+
+    static int qtKeyFor(int player, PaddleDirection direction)
+    {
+        if (player == 1)
+            return direction == PaddleDirection::Left ? Qt::Key_Left : Qt::Key_Right;
+        return direction == PaddleDirection::Left ? Qt::Key_A : Qt::Key_S;
+    }
+
+    // Plays a script on a fresh game and tells how the paddle of the first
+    // player named moved over each "." (100 ms): "+" right, "-" left, "0" not.
+    // Events: "1L+" press player 1 Left, "2R-" release player 2 Right, "P" the pause key.
+    QString play(const QStringList& script, bool byKeys)
+    {
+        fx = std::make_unique<GameFixture>();
+        fx->startGame(Rules::party());
+        PingBopple& f = fx->field();
+        f.Object(1).setLeft(2040);
+        f.Object(2).setLeft(2040);
+        const auto first = std::find_if(script.begin(), script.end(),
+                                        [](const QString& e) { return e.at(0).isDigit(); });
+        const int player = first->at(0).digitValue();
+        QString moves;
+        for (const QString& event : script) {
+            if (event == ".") {
+                const double before = f.Object(player).left();
+                fx->clock().advance(100);
+                const double after = f.Object(player).left();
+                moves += after > before ? '+' : after < before ? '-' : '0';
+            } else if (event == "P") {
+                fx->press(Qt::Key_P);
+            } else {
+                const int p = event.at(0).digitValue();
+                const auto direction =
+                    event.at(1) == 'L' ? PaddleDirection::Left : PaddleDirection::Right;
+                const bool down = event.at(2) == '+';
+                if (byKeys)
+                    down ? fx->press(qtKeyFor(p, direction)) : fx->release(qtKeyFor(p, direction));
+                else
+                    down ? f.PaddlePress(p, direction) : f.PaddleRelease(p, direction);
+            }
+        }
+        return moves;
+    }
+
+private slots:
+    void cleanup() { fx.reset(); }
+
+    void intentsDoWhatTheKeysDo_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("moves");
+        QTest::newRow("press, release") << QStringList{"1R+", ".", "1R-", "."} << "+0";
+        QTest::newRow("the other key's release stops it")
+            << QStringList{"1L+", ".", "1R-", "."} << "-0";
+        QTest::newRow("the opposite key reverses at once")
+            << QStringList{"2L+", ".", "2R+", "."} << "-+";
+        QTest::newRow("both held, one released")
+            << QStringList{"2L+", "2R+", ".", "2L-", "."} << "+0";
+        QTest::newRow("a press while paused does nothing")
+            << QStringList{"P", "2R+", ".", "P", "."} << "00";
+        QTest::newRow("a release while paused counts")
+            << QStringList{"2R+", ".", "P", "2R-", "P", "."} << "+0";
+        QTest::newRow("held through a pause goes on after it")
+            << QStringList{"1L+", ".", "P", ".", "P", "."} << "-0-";
+    }
+    void intentsDoWhatTheKeysDo()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QString, moves);
+        QCOMPARE(play(script, true), moves);
+        QCOMPARE(play(script, false), moves);
+    }
+
+    // The playfield reads its paddle keys through its key map: another map
+    // moves the paddles by other keys, and the standard keys then do nothing.
+    void keysGoThroughTheKeyMap()
+    {
+        fx = std::make_unique<GameFixture>();
+        fx->startGame(Rules::party());
+        PingBopple& f = fx->field();
+        f.Object(2).setLeft(2040);
+        f.paddleKeys = [](int keyCode) -> std::optional<PaddleIntent> {
+            if (keyCode == platform::vbKeyA + ('K' - 'A'))
+                return PaddleIntent{2, PaddleDirection::Left};
+            if (keyCode == platform::vbKeyA + ('L' - 'A'))
+                return PaddleIntent{2, PaddleDirection::Right};
+            return std::nullopt;
+        };
+        fx->press(Qt::Key_S);
+        fx->clock().advance(100);
+        QCOMPARE(f.Object(2).left(), 2040.0);
+        fx->release(Qt::Key_S);
+        fx->press(Qt::Key_K);
+        fx->clock().advance(100);
+        QVERIFY(f.Object(2).left() < 2040);
+        fx->release(Qt::Key_K);
+        QVERIFY(!f.Timer2.isEnabled());
+        fx->press(Qt::Key_Escape); // the game's own keys stay the game's
+        QVERIFY(!f.isVisible());
+    }
+
+    // Whatever drives it, a paddle never passes a wall.
+    void intentsNeverPassTheWalls_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("top, left") << 1 << int(PaddleDirection::Left);
+        QTest::newRow("top, right") << 1 << int(PaddleDirection::Right);
+        QTest::newRow("bottom, left") << 2 << int(PaddleDirection::Left);
+        QTest::newRow("bottom, right") << 2 << int(PaddleDirection::Right);
+    }
+    void intentsNeverPassTheWalls()
+    {
+        QFETCH(int, player);
+        QFETCH(int, direction);
+        fx = std::make_unique<GameFixture>();
+        fx->startGame(Rules::party());
+        PingBopple& f = fx->field();
+        f.PaddlePress(player, PaddleDirection(direction));
+        for (int n = 0; n < 100; ++n) {
+            fx->clock().advance(50);
+            const double left = f.Object(player).left();
+            QVERIFY(left >= 375 && left + 735 <= 4440);
+        }
+    }
+};
+
+QTEST_MAIN(TestIntents)
+#include "tst_intents.moc"
