@@ -3,23 +3,27 @@
 #include "PingBopple.h"
 #include "WinForm.h"
 
-#include "options/Options.h"
 #include "screens/About.h"
 #include "screens/HowToPlay.h"
 #include "screens/StartingScreen.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Forms {
 
 namespace {
 
-template <class F> F& loaded(std::unique_ptr<F>& slot, const char* name)
+template <class F>
+F& loaded(
+    std::unique_ptr<F>& slot, const char* name,
+    const std::function<std::unique_ptr<F>()>& make = [] { return std::make_unique<F>(); })
 {
     if (!slot) {
-        slot = std::make_unique<F>();
+        slot = make();
         slot->setObjectName(QLatin1String(name));
         slot->load();
     }
@@ -36,7 +40,7 @@ struct Windows {
     std::unique_ptr<StartingScreen> startingScreen;
     std::unique_ptr<HowToPlay> howToPlay;
     std::unique_ptr<About> about;
-    std::unique_ptr<Options> options;
+    std::map<std::string, std::unique_ptr<platform::Form>> added;
 };
 
 Windows& windows()
@@ -82,9 +86,10 @@ About& about()
     return loaded(windows().about, "About");
 }
 
-Options& options()
+platform::Form& addedWindow(const char* name,
+                            const std::function<std::unique_ptr<platform::Form>()>& make)
 {
-    return loaded(windows().options, "Options");
+    return loaded(windows().added[name], name, make);
 }
 
 std::vector<platform::Form*> loadedWindows()
@@ -93,9 +98,12 @@ std::vector<platform::Form*> loadedWindows()
     std::vector<platform::Form*> windows;
     for (platform::Form* form : std::initializer_list<platform::Form*>{
              w.pingBopple.get(), w.winForm.get(), w.mainScreen.get(), w.form1.get(),
-             w.startingScreen.get(), w.howToPlay.get(), w.about.get(), w.options.get()})
+             w.startingScreen.get(), w.howToPlay.get(), w.about.get()})
         if (form)
             windows.push_back(form);
+    for (const auto& [name, form] : w.added)
+        if (form)
+            windows.push_back(form.get());
     return windows;
 }
 
@@ -103,7 +111,7 @@ void unloadAll()
 {
     Windows& w = windows();
     // Windows that refer to the playfield go first.
-    w.options.reset();
+    w.added.clear();
     w.about.reset();
     w.howToPlay.reset();
     w.startingScreen.reset();

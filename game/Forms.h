@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -10,7 +12,6 @@ class About;
 class Form1;
 class HowToPlay;
 class MainScreen;
-class Options;
 class PingBopple;
 class StartingScreen;
 class WinForm;
@@ -26,7 +27,12 @@ Form1& form1();
 StartingScreen& startingScreen();
 HowToPlay& howToPlay();
 About& about();
-Options& options();
+
+// A window of an addition (the Options window, ...), kept here beside the
+// seven so that it lives, lists and unloads with them. The addition's own
+// accessor calls this; `make` runs on first use only.
+platform::Form& addedWindow(const char* name,
+                            const std::function<std::unique_ptr<platform::Form>()>& make);
 
 // The windows created so far, each named after its class.
 std::vector<platform::Form*> loadedWindows();

@@ -205,3 +205,13 @@ void Options::Command2_Click()
     Hide();
     Forms::startingScreen().Show();
 }
+
+namespace options {
+
+Options& window()
+{
+    return static_cast<Options&>(
+        Forms::addedWindow("Options", [] { return std::make_unique<Options>(); }));
+}
+
+} // namespace options

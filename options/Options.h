@@ -31,3 +31,8 @@ private:
     void Command1_Click();
     void Command2_Click();
 };
+
+namespace options {
+// The Options window, created on first use.
+Options& window();
+} // namespace options

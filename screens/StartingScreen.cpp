@@ -107,5 +107,5 @@ void StartingScreen::Command4_Click()
 void StartingScreen::Command5_Click()
 {
     Hide();
-    Forms::options().Show();
+    options::window().Show();
 }

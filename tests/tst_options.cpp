@@ -48,14 +48,14 @@ class TestOptions : public QObject {
     static Options& openOptions()
     {
         QTest::mouseClick(startScreen().Command5, Qt::LeftButton);
-        activate(Forms::options());
-        return Forms::options();
+        activate(options::window());
+        return options::window();
     }
 
     // A control of the Options window by its accessible name.
     static QAbstractButton* control(const QString& name)
     {
-        for (auto* button : Forms::options().findChildren<QAbstractButton*>())
+        for (auto* button : options::window().findChildren<QAbstractButton*>())
             if (button->accessibleName() == name)
                 return button;
         return nullptr;
@@ -134,8 +134,8 @@ private slots:
             type(Qt::Key_Space);
         }
         QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
-        QCOMPARE(Forms::options().windowTitle(), QString("Options"));
-        activate(Forms::options());
+        QCOMPARE(options::window().windowTitle(), QString("Options"));
+        activate(options::window());
         QCOMPARE(focusName(), QString("100 %"));
         QCOMPARE(platform::takeMessages(), QStringList());
     }
