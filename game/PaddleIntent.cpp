@@ -2,9 +2,9 @@
 
 #include "platform/KeyCodes.h"
 
-std::optional<PaddleIntent> standardPaddleKey(int keyCode)
+std::optional<PaddleIntent> standardPaddleKey(const KeyStroke& key)
 {
-    switch (keyCode) {
+    switch (key.keyCode) {
     case platform::vbKeyLeft:
         return PaddleIntent{1, PaddleDirection::Left};
     case platform::vbKeyRight:

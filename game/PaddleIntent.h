@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include <QtGlobal>
+
 // What any driver of a paddle (keys, a pad, the computer, the network peer)
 // may ask of it: to start moving one way, or to stop.
 enum class PaddleDirection { Left, Right };
@@ -12,8 +14,15 @@ struct PaddleIntent {
     PaddleDirection direction;
 };
 
-// Which paddle intent a key code stands for on the playfield, if any.
-using PaddleKeyMap = std::function<std::optional<PaddleIntent>(int keyCode)>;
+// A key as the playfield hears it: its code in the current keyboard layout,
+// and the physical key (the window system's scan code, 0 where it gives none).
+struct KeyStroke {
+    int keyCode;
+    quint32 scanCode = 0;
+};
 
-// Left and Right for player 1, A and S for player 2.
-std::optional<PaddleIntent> standardPaddleKey(int keyCode);
+// Which paddle intent a key stands for on the playfield, if any.
+using PaddleKeyMap = std::function<std::optional<PaddleIntent>(const KeyStroke& key)>;
+
+// Left and Right for player 1, A and S for player 2, by key code.
+std::optional<PaddleIntent> standardPaddleKey(const KeyStroke& key);

@@ -158,7 +158,7 @@ void PingBopple::Form_Unload()
 
 void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
 {
-    if (const auto intent = paddleKeys ? paddleKeys(keyCode) : std::nullopt) {
+    if (const auto intent = paddleKeys ? paddleKeys({keyCode, keyScanCode()}) : std::nullopt) {
         PaddlePress(intent->player, intent->direction);
         return;
     }
@@ -176,7 +176,7 @@ void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
 
 void PingBopple::Form_KeyUp(int keyCode, int /*shift*/)
 {
-    if (const auto intent = paddleKeys ? paddleKeys(keyCode) : std::nullopt)
+    if (const auto intent = paddleKeys ? paddleKeys({keyCode, keyScanCode()}) : std::nullopt)
         PaddleRelease(intent->player, intent->direction);
 }
 

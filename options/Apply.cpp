@@ -4,6 +4,7 @@
 
 #include "game/Forms.h"
 #include "game/PingBopple.h"
+#include "input/Drivers.h"
 
 #include "platform/Zoom.h"
 
@@ -33,6 +34,7 @@ void apply(const Values& values)
     PingBopple& field = Forms::pingBopple();
     field.pauseOnFocusLoss = values.pauseOnFocusLoss;
     field.playInFullScreen = values.fullScreen;
+    input::setPlayers(field, values.players);
 }
 
 void start()

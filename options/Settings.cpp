@@ -58,6 +58,10 @@ QString encodeBool(bool on)
 
 constexpr Codec<int> zoomStep{decodeZoom, encodeZoom};
 constexpr Codec<bool> boolean{decodeBool, encodeBool};
+constexpr Codec<input::Driver> driver{input::parseDriver,
+                                      [](input::Driver d) { return input::driverText(d); }};
+constexpr Codec<input::PlayerKeys> playerKeys{
+    input::parsePlayerKeys, [](input::PlayerKeys k) { return input::playerKeysText(k); }};
 
 // One value of Values and its key in the file.
 struct Entry {
@@ -78,10 +82,28 @@ template <auto member, const auto& codec> constexpr Entry entry(const char* key)
             [](const Values& from) { return codec.encode(from.*member); }};
 }
 
+// A player's value: element i of an array in Players.
+template <auto member, std::size_t i, const auto& codec>
+constexpr Entry playerEntry(const char* key)
+{
+    return {key,
+            [](const QString& text, Values& into) {
+                const auto value = codec.decode(text);
+                if (value)
+                    (into.players.*member)[i] = *value;
+                return value.has_value();
+            },
+            [](const Values& from) { return codec.encode((from.players.*member)[i]); }};
+}
+
 const Entry table[] = {
     entry<&Values::zoom, zoomStep>("display/zoom"),
     entry<&Values::fullScreen, boolean>("display/fullScreen"),
     entry<&Values::pauseOnFocusLoss, boolean>("play/pauseOnFocusLoss"),
+    playerEntry<&input::Players::drivers, 0, driver>("controls/player1"),
+    playerEntry<&input::Players::drivers, 1, driver>("controls/player2"),
+    playerEntry<&input::Players::keys, 0, playerKeys>("keys/player1"),
+    playerEntry<&input::Players::keys, 1, playerKeys>("keys/player2"),
 };
 
 // A key from the file, fit for a terminal: printable ASCII only, and short.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/Drivers.h"
+
 #include <QString>
 
 namespace options {
@@ -11,6 +13,7 @@ struct Values {
     int zoom = 100;               // percent, one of platform::zoomSteps
     bool fullScreen = false;      // the playfield goes full screen when a game starts
     bool pauseOnFocusLoss = true; // play pauses when another program takes the keyboard
+    input::Players players;       // who drives each paddle, and the players' keys
 
     bool operator==(const Values&) const = default;
 };

@@ -257,6 +257,7 @@ bool Form::handleKey(QKeyEvent* event)
     const ZoomKey zoomKey = event->type() == QEvent::KeyPress ? zoomKeyOf(*event) : ZoomKey::None;
     const int code = keyCodeOf(*event);
     const int shift = shiftStateOf(*event);
+    keyScanCode_ = event->nativeScanCode();
     if (event->type() == QEvent::KeyRelease) {
         // X11 repeats a held key as release/press pairs; only a real release counts.
         if (!event->isAutoRepeat())

@@ -80,6 +80,10 @@ protected:
     virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyUp(int /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int /*keyAscii*/) {}
+    // In the key handlers: the physical key of the event being handled (the
+    // window system's scan code, the same whatever the keyboard layout; 0
+    // where the system gives none).
+    quint32 keyScanCode() const { return keyScanCode_; }
     virtual void Form_Click() {}
     // The window stopped being the active one, or was hidden: keys held down
     // now send their release elsewhere.
@@ -119,6 +123,7 @@ private:
     bool flushQueued_ = false;
     bool loaded_ = false;
     bool keyPreview_ = false;
+    quint32 keyScanCode_ = 0;
 };
 
 } // namespace platform

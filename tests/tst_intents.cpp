@@ -93,10 +93,10 @@ private slots:
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
         f.Object(2).setLeft(2040);
-        f.paddleKeys = [](int keyCode) -> std::optional<PaddleIntent> {
-            if (keyCode == platform::vbKeyA + ('K' - 'A'))
+        f.paddleKeys = [](const KeyStroke& key) -> std::optional<PaddleIntent> {
+            if (key.keyCode == platform::vbKeyA + ('K' - 'A'))
                 return PaddleIntent{2, PaddleDirection::Left};
-            if (keyCode == platform::vbKeyA + ('L' - 'A'))
+            if (key.keyCode == platform::vbKeyA + ('L' - 'A'))
                 return PaddleIntent{2, PaddleDirection::Right};
             return std::nullopt;
         };

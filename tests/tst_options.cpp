@@ -91,7 +91,7 @@ class TestOptions : public QObject {
     Values inEffect()
     {
         const PingBopple& f = fx->field();
-        return {platform::zoomPercent(), f.playInFullScreen, f.pauseOnFocusLoss};
+        return {platform::zoomPercent(), f.playInFullScreen, f.pauseOnFocusLoss, {}};
     }
 
 private slots:
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(QStringList, stops);
-        options::change({zoom, false, true});
+        options::change({zoom, false, true, {}});
         openOptions();
         QCOMPARE(keys::tabStops(stops.size()), QStringList(stops) << stops.first());
         QStringList reversed(stops.rbegin(), stops.rend());
@@ -206,18 +206,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key"); // 0 for a click
         QTest::addColumn<Values>("expected");
-        QTest::newRow("200 % clicked") << "200 %" << 0 << Values{200, false, true};
-        QTest::newRow("300 % clicked") << "300 %" << 0 << Values{300, false, true};
+        QTest::newRow("200 % clicked") << "200 %" << 0 << Values{200, false, true, {}};
+        QTest::newRow("300 % clicked") << "300 %" << 0 << Values{300, false, true, {}};
         QTest::newRow("arrow from 100 % to 150 %")
-            << "100 %" << int(Qt::Key_Right) << Values{150, false, true};
+            << "100 %" << int(Qt::Key_Right) << Values{150, false, true, {}};
         QTest::newRow("full screen clicked")
-            << "Play in full screen" << 0 << Values{100, true, true};
+            << "Play in full screen" << 0 << Values{100, true, true, {}};
         QTest::newRow("full screen by Space")
-            << "Play in full screen" << int(Qt::Key_Space) << Values{100, true, true};
+            << "Play in full screen" << int(Qt::Key_Space) << Values{100, true, true, {}};
         QTest::newRow("pause clicked")
-            << "Pause when the window loses focus" << 0 << Values{100, false, false};
+            << "Pause when the window loses focus" << 0 << Values{100, false, false, {}};
         QTest::newRow("pause by Space") << "Pause when the window loses focus" << int(Qt::Key_Space)
-                                        << Values{100, false, false};
+                                        << Values{100, false, false, {}};
     }
     void controlsChangeAndSave()
     {
@@ -246,7 +246,7 @@ private slots:
         for (const char* name :
              {"250 %", "Play in full screen", "Pause when the window loses focus"})
             click(control(name));
-        QCOMPARE(inEffect(), (Values{250, true, false}));
+        QCOMPARE(inEffect(), (Values{250, true, false, {}}));
         QVERIFY(QFileInfo::exists(path()));
 
         o.Command1->setFocus();
@@ -287,7 +287,7 @@ private slots:
         options::start();
         qApp->removeEventFilter(&atShow);
         QCOMPARE(atShow.zoom, 150);
-        QCOMPARE(inEffect(), (Values{150, true, false}));
+        QCOMPARE(inEffect(), (Values{150, true, false, {}}));
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
 
         openOptions();
@@ -305,7 +305,7 @@ private slots:
 
         openOptions();
         platform::zoomIn();
-        QCOMPARE(saved(), (Values{200, true, false}));
+        QCOMPARE(saved(), (Values{200, true, false, {}}));
         QVERIFY(control("200 %")->isChecked());
     }
 };

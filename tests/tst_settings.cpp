@@ -63,7 +63,7 @@ struct OnDisk {
 
 Values with(int zoom, bool fullScreen, bool pause)
 {
-    return {zoom, fullScreen, pause};
+    return {zoom, fullScreen, pause, {}};
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+#include "Drivers.h"
+
+#include "Computer.h"
+#include "Gamepads.h"
+
+#include "game/PingBopple.h"
+
+#include "platform/Timer.h"
+
+#include <QEvent>
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace input {
+
+namespace {
+
+std::optional<std::uint64_t> fixedSeed;
+
+// Runs the drivers that act by themselves, the computer and the pads, while
+// the playfield is up: a game starts when it shows and ends when it hides.
+// It lives as long as the playfield it serves.
+class Session : public QObject {
+public:
+    static constexpr auto name = "input::Session";
+
+    explicit Session(PingBopple& field)
+        : QObject(&field)
+        , field_(&field)
+    {
+        setObjectName(name);
+        field.installEventFilter(this);
+    }
+    ~Session() override { stop(); }
+
+    Players players;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field_ && !event->spontaneous()) {
+            if (event->type() == QEvent::Show)
+                start();
+            else if (event->type() == QEvent::Hide)
+                stop();
+        }
+        return false;
+    }
+
+private:
+    PingBopple* field_;
+    std::array<std::unique_ptr<Computer>, 2> computers_;
+    platform::Timer tick_;
+
+    void start()
+    {
+        const std::uint64_t gameSeed = fixedSeed ? *fixedSeed : std::random_device{}();
+        std::array<QString, 2> pads;
+        bool anyComputer = false;
+        for (int p = 1; p <= 2; ++p) {
+            const Driver& driver = players.drivers[std::size_t(p - 1)];
+            if (driver.kind == Driver::Kind::Computer) {
+                computers_[std::size_t(p - 1)] =
+                    std::make_unique<Computer>(p, driver.level, gameSeed);
+                anyComputer = true;
+            }
+            if (driver.kind == Driver::Kind::Gamepad)
+                pads[std::size_t(p - 1)] = driver.pad;
+        }
+        if (anyComputer) {
+            // Once per paddle tick, on the game's own clock.
+            tick_.setHandler([this] { tick(); });
+            tick_.setInterval(field_->Timer1.interval() > 0 ? field_->Timer1.interval() : 50);
+            tick_.setEnabled(true);
+        }
+        if (!pads[0].isEmpty() || !pads[1].isEmpty())
+            gamepads::start(*field_, pads);
+    }
+
+    void stop()
+    {
+        tick_.setEnabled(false);
+        computers_ = {};
+        gamepads::stop();
+    }
+
+    void tick()
+    {
+        if (field_->isPaused())
+            return;
+        for (auto& computer : computers_)
+            if (computer)
+                computer->tick(*field_);
+    }
+};
+
+} // namespace
+
+void setPlayers(PingBopple& field, const Players& players)
+{
+    std::array<bool, 2> keysDrive{};
+    for (std::size_t i = 0; i < 2; ++i)
+        keysDrive[i] = players.drivers[i].kind != Driver::Kind::Computer;
+    field.paddleKeys = keyMapFor(players.keys, keysDrive);
+    auto* session = dynamic_cast<Session*>(
+        field.findChild<QObject*>(QLatin1String(Session::name), Qt::FindDirectChildrenOnly));
+    if (!session)
+        session = new Session(field);
+    session->players = players;
+}
+
+void seedComputers(std::uint64_t seed)
+{
+    fixedSeed = seed;
+}
+
+} // namespace input
