@@ -101,22 +101,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options::Settings settings;
     settings.load(path);
     const options::Values loaded = settings.values();
-    // Three values, five unknown keys named and one line for the rest, one
-    // for lines that are not settings.
-    if (warnings > 3 + 5 + 1 + 1)
+    // Seven values, each player's keys once more when they clash, five
+    // unknown keys named and one line for the rest, one for lines that are
+    // not settings.
+    if (warnings > 7 + 2 + 5 + 1 + 1)
         fail("too many warning lines");
     if (contents() != input || QFileInfo(path).lastModified().toMSecsSinceEpoch() != time)
         fail("reading wrote the file");
 
     const options::ini::Contents file = options::ini::parse(input.left(options::ini::maxSize));
     if (input.size() <= options::ini::maxSize) {
-        const options::Values want{
+        options::Values want{
             expected(file, "display/zoom", 100,
                      {{"100", 100}, {"150", 150}, {"200", 200}, {"250", 250}, {"300", 300}}),
             expected(file, "display/fullScreen", false, {{"true", true}, {"false", false}}),
-            expected(file, "play/pauseOnFocusLoss", true, {{"true", true}, {"false", false}})};
+            expected(file, "play/pauseOnFocusLoss", true, {{"true", true}, {"false", false}}),
+            loaded.players};
         if (!(loaded == want))
             fail("a value is neither the file's nor its default");
+        // A player's driver and keys: the file's, when valid, or the default
+        // (keys also when they clash with the other player's).
+        for (int p = 0; p < 2; ++p) {
+            const QString n = QString::number(p + 1);
+            const QString driver = file.values.value(QStringLiteral("controls/player") + n);
+            const QString keys = file.values.value(QStringLiteral("keys/player") + n);
+            const auto& players = loaded.players;
+            if (!(players.drivers[p] == input::Driver() ||
+                  players.drivers[p] == input::parseDriver(driver)))
+                fail("a driver is neither the file's nor the default");
+            if (!(players.keys[p] == input::PlayerKeys() ||
+                  players.keys[p] == input::parsePlayerKeys(keys)))
+                fail("a player's keys are neither the file's nor the default");
+        }
     }
     // What the parser takes from a file, written out, reads back the same.
     const options::ini::Contents rewritten = options::ini::parse(options::ini::write(file.values));
@@ -127,6 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options::Values next = loaded;
     next.zoom = loaded.zoom == 300 ? 100 : loaded.zoom + 50;
     next.fullScreen = !loaded.fullScreen;
+    next.players.drivers[0] = loaded.players.drivers[0] == input::Driver()
+                                  ? input::Driver::computer(input::Level::Hard)
+                                  : input::Driver();
     warnings = 0;
     if (!settings.change(next) || warnings != 0)
         fail("a change could not be saved");

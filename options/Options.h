@@ -1,10 +1,14 @@
 #pragma once
 
+#include "game/PaddleIntent.h"
 #include "platform/Form.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+class QComboBox;
+class QLabel;
 class QPushButton;
 
 // The Options window: one framed section for each part of the game, each row
@@ -19,17 +23,45 @@ public:
 
     QPushButton* Command1; // Reset to defaults
     QPushButton* Command2; // Close
+    QPushButton* Command3; // Key test
+    QLabel* Message;       // why a key was refused, or how to capture one
+
+    // One player's direction, and its key button.
+    struct KeyRow {
+        int player;
+        PaddleDirection direction;
+        QPushButton* button;
+    };
+    const std::vector<KeyRow>& keyRows() const { return keyRows_; }
+    // The row whose key is being captured: its next key press is its key.
+    std::optional<std::size_t> capturing() const { return capturing_; }
 
 protected:
     void Form_KeyDown(int keyCode, int shift) override;
     void Form_Unload() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<std::function<void()>> showers_; // one for each row: shows its value
-    std::vector<QWidget*> tabOrder_;             // every control, in Tab order
+    std::vector<std::function<void()>> showers_;         // one for each row: shows its value
+    std::vector<QWidget*> tabOrder_;                     // every control, in Tab order
+    std::vector<QComboBox*> drivers_;                    // players 1 and 2
+    std::vector<std::pair<QWidget*, QRectF>> ownPlaces_; // widgets placed here, in twips
+    std::vector<KeyRow> keyRows_;
+    std::optional<std::size_t> capturing_;
+
+    void addPlayers(double left, double top, double width);
+    void addKeys(double left, double top, double width);
+    void placeOwnWidgets();
+    void showKeys();
+    void capture(std::size_t row);
+    void endCapture(const QString& message);
+    void keyCaptured(const QKeyEvent& event);
 
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
 };
 
 namespace options {

@@ -144,6 +144,18 @@ QStringList read(const QString& path, Values& values)
             problems
                 << QStringLiteral("%1 has a value that is not valid; its default holds").arg(key);
     }
+    // Key names are checked against this keyboard only when some are bound:
+    // reading the keymap is no cost of a plain start.
+    auto& keys = values.players.keys;
+    if (!keys[0].isStandard() || !keys[1].isStandard()) {
+        std::array<QString, 2> clashes;
+        keys = input::checked(keys, clashes);
+        for (int player = 1; player <= 2; ++player)
+            if (const QString& why = clashes[std::size_t(player - 1)]; !why.isEmpty())
+                problems << QStringLiteral("keys/player%1: %2; player %1's default keys hold")
+                                .arg(player)
+                                .arg(why);
+    }
     for (qsizetype i = 0; i < unknown.size() && i < unknownKeysNamed; ++i)
         problems << QStringLiteral("unknown key %1 is ignored").arg(printable(unknown[i]));
     if (unknown.size() > unknownKeysNamed)

@@ -146,8 +146,17 @@ private slots:
     {
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QStringList>("stops");
-        const QStringList rest{"Play in full screen", "Pause when the window loses focus",
-                               "Reset to defaults", "Close"};
+        const QStringList rest{"Play in full screen",
+                               "Pause when the window loses focus",
+                               "Player 1",
+                               "Player 2",
+                               "Player 1 left: Left",
+                               "Player 1 right: Right",
+                               "Player 2 left: A",
+                               "Player 2 right: S",
+                               "Key test...",
+                               "Reset to defaults",
+                               "Close"};
         QTest::newRow("at 100 %") << 100 << QStringList("100 %") + rest;
         QTest::newRow("at 250 %") << 250 << QStringList("250 %") + rest;
     }
@@ -170,9 +179,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Esc") << 0 << "Escape";
         QTest::newRow("Esc on a check box") << 2 << "Escape";
-        QTest::newRow("Esc on a button") << 3 << "Escape";
-        QTest::newRow("Return on Close") << 4 << "Return";
-        QTest::newRow("Space on Close") << 4 << "Space";
+        QTest::newRow("Esc on a button") << 10 << "Escape";
+        QTest::newRow("Return on Close") << 11 << "Return";
+        QTest::newRow("Space on Close") << 11 << "Space";
         QTest::newRow("Close clicked") << 0 << "click";
         QTest::newRow("close box") << 0 << "close box";
     }

@@ -7,6 +7,7 @@
 #include "game/Forms.h"
 #include "game/Module1.h"
 #include "game/PingBopple.h"
+#include "input/Drivers.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
@@ -61,11 +62,12 @@ void leftClick(QWidget& widget, QPoint at)
 
 } // namespace
 
-GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset, int zoomPercent)
+GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset, int zoomPercent, bool computers)
     : app_(app)
     , mode_(mode)
     , preset_(std::move(preset))
     , zoomPercent_(zoomPercent)
+    , computers_(computers)
 {
 }
 
@@ -78,6 +80,12 @@ int GameRun::exec()
     platform::useRealRuntime();
     platform::setZoomPercent(zoomPercent_); // before the first window is laid out
     PingBopple& field = Forms::pingBopple();
+    if (computers_) {
+        input::Players players;
+        players.drivers.fill(input::Driver::computer(input::Level::Hard));
+        input::setPlayers(field, players);
+        input::seedComputers(1); // the same game every run
+    }
 
     switch (mode_) {
     case Mode::SelfCheck:
@@ -93,6 +101,9 @@ int GameRun::exec()
     case Mode::Play:
         wrap(field.Timer3, [this] { ticks_.record(); }, {});
         wrap(field.Timer5, {}, [this] { clockTicked(); });
+        // The paddles' steps: a game the computer plays moves them without a key.
+        wrap(field.Timer1, {}, [this] { ++paddleSteps_; });
+        wrap(field.Timer2, {}, [this] { ++paddleSteps_; });
         app_.onFirstShown = [this] { QTimer::singleShot(pauseMs, [this] { clickPlay(); }); };
         break;
     }
@@ -142,6 +153,7 @@ void GameRun::report()
     printValue("tick_p99_ms", p.p99);
     printValue("tick_max_ms", p.max);
     printValue("peak_rss_kib", double(peakRssKiB()));
+    printValue("paddle_steps", double(paddleSteps_));
 }
 
 } // namespace bench

@@ -27,7 +27,10 @@ public:
     static const Preset party, bounce;
 
     // zoomPercent: the zoom every window opens at, as a player's setting would give it.
-    GameRun(ProbeApplication& app, Mode mode, Preset preset = party, int zoomPercent = 100);
+    // computers: both paddles are the computer at its hardest, as the players' settings
+    // would have it.
+    GameRun(ProbeApplication& app, Mode mode, Preset preset = party, int zoomPercent = 100,
+            bool computers = false);
     int exec();
 
 private:
@@ -40,9 +43,11 @@ private:
     Mode mode_;
     Preset preset_;
     int zoomPercent_;
+    bool computers_;
     TickLog ticks_{8000}; // a 25 ms tick for 64 s, three times over
     Mark click_, clockStart_, result_;
     int tickInterval_ = 0;
+    long paddleSteps_ = 0;
 };
 
 } // namespace bench

@@ -204,6 +204,14 @@ int runProbe(const ProbeOptions& o)
     Beside zoomed(o, play("party") << QStringLiteral("--zoom") << QStringLiteral("300"),
                   partyTickMs, 300, servers);
     failed = !zoomed.run() || failed;
+    say(QStringLiteral("a Party game with the computer at both paddles beside the floor "
+                       "(about 65 s)"));
+    Beside computers(o, play("party") << QStringLiteral("--computers"), partyTickMs, 100, servers);
+    failed = !computers.run() || failed;
+    if (valueOf(computers.game, "paddle_steps").value_or(0) <= 0) {
+        say(QStringLiteral("the computer did not move a paddle"));
+        failed = true;
+    }
 
     ResultTable table;
     if (!o.ballTickJson.isEmpty()) {
@@ -224,6 +232,9 @@ int runProbe(const ProbeOptions& o)
     table.ratioAtMost("Party CPU in play at 300 % zoom", "% core",
                       valueOf(zoomed.game, "play_cpu_pct"), valueOf(zoomed.floor, "play_cpu_pct"),
                       2.0);
+    table.ratioAtMost("Party CPU in play, computer vs computer", "% core",
+                      valueOf(computers.game, "play_cpu_pct"),
+                      valueOf(computers.floor, "play_cpu_pct"), 1.5);
 
     const bool met = table.print();
     std::printf("probe: %.0f s; load average %.2f before, %.2f after, on %d cores\n",

@@ -1,7 +1,9 @@
 // The real-window probe: measures the real game on the real clock against the
 // floor program, each under its own Xvfb.
 //   vb-probe [--balltick-json F] [--game-json F]   runs everything, prints the table
-//   vb-probe --play party|bounce [--zoom PERCENT]    plays one game and reports (needs X)
+//   vb-probe --play party|bounce [--zoom PERCENT] [--computers]
+//                                                    plays one game and reports (needs X);
+//                                                    --computers: the computer drives both paddles
 //   vb-probe --startup                               reports its first window, then exits
 //   vb-probe --self-check                            exits 0 once the start screen is up
 #include "GameRun.h"
@@ -33,10 +35,10 @@ bool hasArg(int argc, char** argv, const char* name)
 }
 
 int playing(int argc, char** argv, bench::GameRun::Mode mode, const bench::GameRun::Preset& p,
-            int zoomPercent = 100)
+            int zoomPercent = 100, bool computers = false)
 {
     bench::ProbeApplication app(argc, argv);
-    return bench::GameRun(app, mode, p, zoomPercent).exec();
+    return bench::GameRun(app, mode, p, zoomPercent, computers).exec();
 }
 
 } // namespace
@@ -52,7 +54,7 @@ int main(int argc, char** argv)
         const bool bounce = std::strcmp(mode, "bounce") == 0;
         const char* zoom = argAfter(argc, argv, "--zoom");
         return playing(argc, argv, GameRun::Mode::Play, bounce ? GameRun::bounce : GameRun::party,
-                       zoom ? std::atoi(zoom) : 100);
+                       zoom ? std::atoi(zoom) : 100, hasArg(argc, argv, "--computers"));
     }
 
     QCoreApplication app(argc, argv);

@@ -43,3 +43,21 @@ field_paddle()
         awk -F'[x+]' '$1 > 0 && $1 < 270 {print $3 - 1 + 26, $1; found = 1}
                      END {if (!found) print "-", 0}'
 }
+
+# "TOP BOTTOM": the left edges of both paddles, from a screenshot saved as FILE and taken
+# again until no ball hides part of either; "- -" when that never happens.
+field_paddles()
+{
+    local top bottom width_top width_bottom
+    for _ in 1 2 3 4 5 6 7 8; do
+        e2e_grab "$1"
+        read -r top width_top <<<"$(field_paddle "$1" top)"
+        read -r bottom width_bottom <<<"$(field_paddle "$1" bottom)"
+        if [ "$width_top" = 47 ] && [ "$width_bottom" = 47 ]; then
+            echo "$top $bottom"
+            return
+        fi
+        sleep 0.03
+    done
+    echo "- -"
+}

@@ -76,21 +76,10 @@ e2e_check "red area of at least 9 balls (best $most_area px, one ball is $BALL_R
     test "$most_area" -ge $((BALL_RED_AREA * 9))
 e2e_check "a ball is a round red disc 12 px across (frames in $frames)" test "$whole" = 1
 
-# Both paddles, "TOP BOTTOM" left edges, taken when no ball hides part of either.
+# Both paddles' left edges, from frames/NAME.png.
 paddles()
 {
-    local top bottom width_top width_bottom
-    for _ in 1 2 3 4 5 6 7 8; do
-        e2e_grab "$frames/$1.png"
-        read -r top width_top <<<"$(field_paddle "$frames/$1.png" top)"
-        read -r bottom width_bottom <<<"$(field_paddle "$frames/$1.png" bottom)"
-        if [ "$width_top" = 47 ] && [ "$width_bottom" = 47 ]; then
-            echo "$top $bottom"
-            return
-        fi
-        sleep 0.03
-    done
-    echo "- -"
+    field_paddles "$frames/$1.png"
 }
 
 # A fresh game starts with the top paddle against the right wall and the bottom one against

@@ -1,0 +1,18 @@
+#include "ComputerLevel.h"
+
+namespace input {
+
+LevelTraits traitsOf(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return {300, 320, Chase::Nearest, false};
+    case Level::Normal:
+        break;
+    case Level::Hard:
+        return {90, 80, Chase::FirstReachable, true};
+    }
+    return {200, 220, Chase::FirstToArrive, false};
+}
+
+} // namespace input
