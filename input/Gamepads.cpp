@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-
 namespace input::gamepads {
 
 namespace {
@@ -35,12 +33,13 @@ struct Seat {
 // The pads of one game, polled on the game's clock from its start to its end.
 class Session {
 public:
-    Session(PingBopple& field, const std::array<QString, 2>& pads)
+    Session(PingBopple& field, const std::array<QString, 2>& pads, const sdl::Library& sdl)
         : field_(field)
+        , sdl_(sdl)
     {
         for (std::size_t i = 0; i < 2; ++i)
             seats_[i].id = pads[i];
-        SDL_GameControllerUpdate();
+        sdl_.GameControllerUpdate();
         const auto plugged = sdl::devices();
         for (int p = 1; p <= 2; ++p) {
             const Seat& seat = seats_[std::size_t(p - 1)];
@@ -72,19 +71,20 @@ public:
 
 private:
     PingBopple& field_;
+    const sdl::Library& sdl_;
     std::array<Seat, 2> seats_;
     platform::Timer timer_;
 
     void poll()
     {
-        SDL_GameControllerUpdate();
+        sdl_.GameControllerUpdate();
         std::vector<sdl::Device> plugged;
         bool listed = false;
         for (int p = 1; p <= 2; ++p) {
             Seat& seat = seats_[std::size_t(p - 1)];
             if (seat.id.isEmpty())
                 continue;
-            if (seat.pad && !SDL_GameControllerGetAttached(seat.pad))
+            if (seat.pad && !sdl_.GameControllerGetAttached(seat.pad))
                 unplug(p, seat);
             if (!seat.pad) {
                 if (!listed)
@@ -100,18 +100,18 @@ private:
     // Takes the pad with the seat's identity, unless the other player drives
     // with that very pad under another identity: when the first of two
     // identical pads goes, the second is named as the first was.
-    static void plugIn(Seat& seat, const Seat& other, const std::vector<sdl::Device>& plugged)
+    void plugIn(Seat& seat, const Seat& other, const std::vector<sdl::Device>& plugged)
     {
         for (const sdl::Device& device : plugged) {
             if (device.id != seat.id)
                 continue;
             if (other.pad && other.id != seat.id &&
-                SDL_JoystickGetDeviceInstanceID(device.index) == other.instance)
+                sdl_.JoystickGetDeviceInstanceID(device.index) == other.instance)
                 continue;
-            seat.pad = SDL_GameControllerOpen(device.index);
+            seat.pad = sdl_.GameControllerOpen(device.index);
             if (!seat.pad)
                 continue;
-            seat.instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(seat.pad));
+            seat.instance = sdl_.JoystickInstanceID(sdl_.GameControllerGetJoystick(seat.pad));
             seat.stick = std::nullopt;
             seat.start = false;
             return;
@@ -125,11 +125,11 @@ private:
         close(seat);
     }
 
-    static void close(Seat& seat)
+    void close(Seat& seat)
     {
         // After SDL's own exit handler the pad is closed already.
-        if (seat.pad && SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-            SDL_GameControllerClose(seat.pad);
+        if (seat.pad && sdl_.WasInit(SDL_INIT_GAMECONTROLLER))
+            sdl_.GameControllerClose(seat.pad);
         seat.pad = nullptr;
         seat.instance = -1;
     }
@@ -137,10 +137,10 @@ private:
     void read(int player, Seat& seat)
     {
         const auto button = [&](SDL_GameControllerButton b) {
-            return SDL_GameControllerGetButton(seat.pad, b) != 0;
+            return sdl_.GameControllerGetButton(seat.pad, b) != 0;
         };
         seat.stick =
-            stickLean(SDL_GameControllerGetAxis(seat.pad, SDL_CONTROLLER_AXIS_LEFTX), seat.stick);
+            stickLean(sdl_.GameControllerGetAxis(seat.pad, SDL_CONTROLLER_AXIS_LEFTX), seat.stick);
         steer(player, seat,
               padLean(button(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
                       button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), seat.stick));
@@ -180,21 +180,23 @@ Session* current = nullptr;
 std::vector<Pad> connected()
 {
     std::vector<Pad> pads;
-    if (!sdl::gameControllers())
+    const sdl::Library* sdl = sdl::gameControllers();
+    if (!sdl)
         return pads;
-    SDL_GameControllerUpdate(); // pads plugged in or out since the last look
+    sdl->GameControllerUpdate(); // pads plugged in or out since the last look
     for (const sdl::Device& device : sdl::devices())
         pads.push_back(
-            {device.id, QString::fromUtf8(SDL_GameControllerNameForIndex(device.index))});
+            {device.id, QString::fromUtf8(sdl->GameControllerNameForIndex(device.index))});
     return pads;
 }
 
 void start(PingBopple& field, const std::array<QString, 2>& pads)
 {
     stop();
-    if ((pads[0].isEmpty() && pads[1].isEmpty()) || !sdl::gameControllers())
+    if (pads[0].isEmpty() && pads[1].isEmpty())
         return;
-    current = new Session(field, pads);
+    if (const sdl::Library* sdl = sdl::gameControllers())
+        current = new Session(field, pads, *sdl);
 }
 
 void stop()

@@ -2,43 +2,47 @@
 
 #include <QtGlobal>
 
-#include <SDL.h>
+#include "SdlLibrary.h"
 
 #include <cstdlib>
 
 namespace input::sdl {
 
-bool gameControllers()
+const Library* gameControllers()
 {
-    static const bool open = [] {
+    static const Library* const sdl = []() -> const Library* {
+        const Library* sdl = library();
+        if (!sdl)
+            return nullptr;
         // SDL is a guest here: Qt owns the signals, the windows and the event
         // loop. Joysticks move only when polled, and keep no event queue that
         // nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-            qWarning("Gamepads are off: SDL cannot open them (%s)", SDL_GetError());
-            return false;
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl->SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+        if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            qWarning("Gamepads are off: SDL cannot open them (%s)", sdl->GetError());
+            return nullptr;
         }
-        SDL_JoystickEventState(SDL_IGNORE);
-        SDL_GameControllerEventState(SDL_IGNORE);
-        std::atexit(SDL_Quit);
-        return true;
+        sdl->JoystickEventState(SDL_IGNORE);
+        sdl->GameControllerEventState(SDL_IGNORE);
+        std::atexit([] { library()->Quit(); });
+        return sdl;
     }();
-    return open && SDL_WasInit(SDL_INIT_GAMECONTROLLER);
+    return sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER) ? sdl : nullptr;
 }
 
 std::vector<Device> devices()
 {
     std::vector<Device> found;
-    if (!gameControllers())
+    const Library* sdl = gameControllers();
+    if (!sdl)
         return found;
-    const int count = SDL_NumJoysticks();
+    const int count = sdl->NumJoysticks();
     for (int i = 0; i < count; ++i) {
-        if (!SDL_IsGameController(i))
+        if (!sdl->IsGameController(i))
             continue;
         char guid[33];
-        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(i), guid, sizeof guid);
+        sdl->JoystickGetGUIDString(sdl->JoystickGetDeviceGUID(i), guid, sizeof guid);
         QString id = QString::fromLatin1(guid);
         int same = 1;
         for (const Device& before : found)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SdlLibrary.h"
+
 #include <QString>
 #include <vector>
 
@@ -8,9 +10,9 @@
 // windows. It moves only when polled.
 namespace input::sdl {
 
-// Opens the subsystem the first time; false when SDL cannot open it (said
-// once on stderr), and then there are no pads.
-bool gameControllers();
+// Opens the subsystem the first time and gives SDL's functions; none when
+// SDL cannot open it (said once on stderr), and then there are no pads.
+const Library* gameControllers();
 
 // The pads plugged in now, in SDL's order, each as its device index and its
 // identity: the model's GUID in hex, stable across runs, with "#2", "#3"...
