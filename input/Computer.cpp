@@ -136,6 +136,9 @@ double Computer::errorFor(const Aim& aim, const Sight& seen)
         path_ = path;
         std::normal_distribution<double> spread(0, traits_.aimSpread);
         error_ = std::clamp(spread(random_), -3 * traits_.aimSpread, 3 * traits_.aimSpread);
+        // A lapse: it goes a paddle's width and a half beside the ball.
+        if (std::bernoulli_distribution(traits_.lapseChance)(random_))
+            error_ = (error_ < 0 ? -1.5 : 1.5) * seen.paddleWidth;
     }
     return error_;
 }

@@ -17,6 +17,10 @@ struct LevelTraits {
     double aimSpread; // twips: the spread of its aim about the ball's centre
     Chase chase;
     bool guardsBallZero; // where losing ball 0 restarts the round, ball 0 comes first
+    // The chance, for each ball it goes for, that it misjudges the ball
+    // altogether: even Hard lets a lone ball by now and then, so a game with
+    // one ball can be won against it.
+    double lapseChance;
 };
 
 LevelTraits traitsOf(Level level);
