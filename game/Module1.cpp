@@ -1,6 +1,7 @@
 #include "Module1.h"
 
 #include "Forms.h"
+#include "GameEvents.h"
 #include "PingBopple.h"
 #include "WinForm.h"
 
@@ -53,6 +54,7 @@ void StartRound()
     g.Countdown = 3;
     f.LabelTime.setCaption(QStringLiteral("3"));
     f.LabelTime.setVisible(true);
+    GameEvents::tell({GameEventKind::Countdown, 0, -1, 3});
 
     // Everything else goes on while the digit counts down; the pump sleeps
     // between events.
@@ -65,6 +67,7 @@ void StartRound()
     f.LabelTime.setVisible(false);
     if (game != gamesEnded)
         return; // the result is already shown: serve nothing, start nothing
+    GameEvents::tell({GameEventKind::Go});
 
     for (int i = 0; i <= g.LastBall; ++i)
         f.SetBall(i);
@@ -90,6 +93,8 @@ void EndGame()
     if (g.Score(1) == g.Score(2))
         text = QStringLiteral("   Tie Game!");
     result.Label1.setCaption(text);
+    const int winner = g.Score(1) == g.Score(2) ? 0 : g.Score(1) > g.Score(2) ? 1 : 2;
+    GameEvents::tell({GameEventKind::GameEnd, winner});
     result.showScore(g.Score(1), g.Score(2)); // before the scores are reset below
 
     for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5})

@@ -1,6 +1,7 @@
 #include "PingBopple.h"
 
 #include "Forms.h"
+#include "GameEvents.h"
 #include "Module1.h"
 
 #include "screens/StartingScreen.h"
@@ -308,6 +309,7 @@ void PingBopple::SetBall(int i)
     if (platform::Rnd() > 0.5)
         g.BallDY(i) = negated(g.BallDY(i));
     ball.setVisible(true);
+    GameEvents::tell({GameEventKind::Serve, 0, i});
 }
 
 void PingBopple::MoveBalls()
@@ -327,14 +329,22 @@ void PingBopple::MoveBalls()
         ball.setTop(ball.top() + g.BallDY(i));
         // Every hit flips once: a ball still inside an obstacle next tick flips again.
         const Module1::Box box = Module1::BoxOf(ball);
-        if (Collide(box, leftWall))
+        if (Collide(box, leftWall)) {
             g.BallDX(i) = negated(g.BallDX(i));
-        if (Collide(box, rightWall))
+            GameEvents::tell({GameEventKind::WallHit, 0, i});
+        }
+        if (Collide(box, rightWall)) {
             g.BallDX(i) = negated(g.BallDX(i));
-        if (Collide(box, topPaddle))
+            GameEvents::tell({GameEventKind::WallHit, 0, i});
+        }
+        if (Collide(box, topPaddle)) {
             g.BallDY(i) = negated(g.BallDY(i));
-        if (Collide(box, bottomPaddle))
+            GameEvents::tell({GameEventKind::PaddleHit, 1, i});
+        }
+        if (Collide(box, bottomPaddle)) {
             g.BallDY(i) = negated(g.BallDY(i));
+            GameEvents::tell({GameEventKind::PaddleHit, 2, i});
+        }
     }
 }
 
@@ -370,6 +380,7 @@ void PingBopple::BounceBalls()
             lastRebound_[i][j] = bounceTick_;
             turns[i] = !turns[i];
             turns[j] = !turns[j];
+            GameEvents::tell({GameEventKind::BallHit, 0, int(i)});
         }
     }
     for (std::size_t i = 0; i <= last; ++i) {
@@ -405,6 +416,7 @@ void PingBopple::PlayerScore(int p)
     if (score < std::numeric_limits<Integer>::max())
         ++score;
     PlayerLabel(p).setCaption(QString::number(score));
+    GameEvents::tell({GameEventKind::Point, p});
 }
 
 void PingBopple::Timer3_Timer()
@@ -462,4 +474,6 @@ void PingBopple::WaitTimer_Timer()
     LabelTime.setCaption(QString::number(g.Countdown));
     if (g.Countdown < 1)
         g.CountdownDone = true;
+    else
+        GameEvents::tell({GameEventKind::Countdown, 0, -1, g.Countdown});
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// What happens in play, told to whoever listens (the sound, a screen reader).
+// The rules tell every event as it happens; they never know who listens.
+enum class GameEventKind {
+    Serve,     // ball: its index
+    WallHit,   // ball: its index; a side wall turned it
+    PaddleHit, // player: whose paddle; ball: its index
+    BallHit,   // ball: the lower index of the two that rebounded off each other
+    Point,     // player: who scores
+    Countdown, // digit: the countdown digit now shown (3, 2, 1)
+    Go,        // the countdown is over and the balls are served
+    GameEnd,   // player: the winner, 0 for a tie
+};
+
+struct GameEvent {
+    GameEventKind kind;
+    int player = 0;
+    int ball = -1;
+    int digit = 0;
+};
+
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+    virtual void gameEvent(const GameEvent& event) = 0;
+};
+
+namespace GameEvents {
+
+// A listener hears every event from now until it is removed.
+void addListener(GameListener* listener);
+void removeListener(GameListener* listener);
+
+// The rules' side: tells every listener, in the order they were added.
+void tell(const GameEvent& event);
+
+} // namespace GameEvents
