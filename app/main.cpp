@@ -1,4 +1,5 @@
 #include "art/Art.h"
+#include "audio/Audio.h"
 #include "game/Forms.h"
 #include "options/Apply.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // whose Load hands over to the start screen.
     options::start();
     const int status = QApplication::exec();
+    audio::shutDown();  // the sound stops listening before the playfield goes
     Forms::unloadAll(); // windows go before the application object
     return status;
 }

@@ -50,7 +50,7 @@ struct GameKey {
 };
 constexpr GameKey gameKeys[] = {
     {XKB_KEY_Escape, "back"}, {XKB_KEY_p, "pause"},         {XKB_KEY_Pause, "pause"},
-    {XKB_KEY_F2, "Options"},  {XKB_KEY_F11, "full screen"},
+    {XKB_KEY_F2, "Options"},  {XKB_KEY_F11, "full screen"}, {XKB_KEY_m, "mute"},
 };
 
 // Keys that are no good as paddle keys even though the game does not use

@@ -2,6 +2,7 @@
 
 #include "Options.h"
 
+#include "audio/Audio.h"
 #include "game/Forms.h"
 #include "game/PingBopple.h"
 #include "input/Drivers.h"
@@ -35,6 +36,7 @@ void apply(const Values& values)
     field.pauseOnFocusLoss = values.pauseOnFocusLoss;
     field.playInFullScreen = values.fullScreen;
     input::setPlayers(field, values.players);
+    audio::apply(values.soundEffects, values.soundVolume);
 }
 
 void start()

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <algorithm>
 #include <span>
 #include <variant>
@@ -75,6 +76,12 @@ constexpr double buttonWidth = 1575, buttonHeight = 495;
 constexpr double driverHeight = 330, driverCaptionWidth = 1680;
 constexpr double playersHeight = sectionTop + 2 * driverHeight + gap + sectionBottom;
 constexpr double keyHeight = 375, messageHeight = 495;
+// The Sound section: one row between the buttons at the bottom, the one place
+// left in a window no taller than the start screen.
+constexpr double soundLeft = margin + buttonWidth + gap;
+constexpr double soundWidth = formWidth - 2 * soundLeft;
+constexpr double soundHeight = sectionTop + checkHeight + sectionBottom;
+constexpr double soundCheckWidth = 1500, volumeWidth = 2400, volumeValueWidth = 600;
 
 double rowHeight(const Row& row)
 {
@@ -212,6 +219,7 @@ Options::Options()
     }
     addPlayers(margin, playersTop(), sectionWidth);
     addKeys(keysLeft, margin, keysWidth);
+    addSound();
 
     using platform::makeCommandButton;
     Command1 = makeCommandButton(this, QStringLiteral("Reset to defaults"),
@@ -310,6 +318,53 @@ void Options::addKeys(double left, double top, double width)
         {rowLeft, top + height - sectionBottom - keyHeight, buttonWidth, keyHeight});
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     tabOrder_.push_back(Command3);
+}
+
+// Sound effects on or off, and their volume.
+void Options::addSound()
+{
+    // Half a gap below the columns, and as far above the window's bottom.
+    const double top = columnsBottom() + gap / 2;
+    QGroupBox* frame = platform::makeFrame(this, QStringLiteral("Sound"),
+                                           {soundLeft, top, soundWidth, soundHeight});
+    SoundCheck = platform::makeCheckBox(frame, QStringLiteral("Sound &effects"),
+                                        {margin, sectionTop, soundCheckWidth, checkHeight});
+    SoundCheck->setAccessibleName(QStringLiteral("Sound effects"));
+    connect(SoundCheck, &QCheckBox::clicked, this, [this](bool on) {
+        choose(&Values::soundEffects, on);
+        Volume->setEnabled(on);
+    });
+    tabOrder_.push_back(SoundCheck);
+
+    Volume = new QSlider(Qt::Horizontal, this);
+    Volume->setRange(0, 100);
+    Volume->setSingleStep(5);
+    Volume->setPageStep(10);
+    Volume->setAccessibleName(QStringLiteral("Volume"));
+    tabOrder_.push_back(Volume);
+    const double volumeLeft = soundLeft + 2 * margin + soundCheckWidth;
+    ownPlaces_.push_back({Volume, {volumeLeft, top + sectionTop, volumeWidth, checkHeight}});
+    VolumeValue = new QLabel(this);
+    ownPlaces_.push_back(
+        {VolumeValue,
+         {volumeLeft + volumeWidth + margin, top + sectionTop, volumeValueWidth, checkHeight}});
+    // A drag is saved once, when the slider is let go; keys and clicks at once.
+    connect(Volume, &QSlider::valueChanged, this, [this](int percent) {
+        VolumeValue->setText(QStringLiteral("%1 %").arg(percent));
+        if (!Volume->isSliderDown())
+            choose(&Values::soundVolume, percent);
+    });
+    connect(Volume, &QSlider::sliderReleased, this,
+            [this] { choose(&Values::soundVolume, Volume->value()); });
+
+    showers_.push_back([this] {
+        const Values& values = options::settings().values();
+        SoundCheck->setChecked(values.soundEffects);
+        const QSignalBlocker quiet(Volume);
+        Volume->setValue(values.soundVolume);
+        Volume->setEnabled(values.soundEffects);
+        VolumeValue->setText(QStringLiteral("%1 %").arg(values.soundVolume));
+    });
 }
 
 void Options::showKeys()

@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSlider;
 
 // The Options window: one framed section for each part of the game, each row
 // a control bound to one setting. A change takes effect and is saved at once;
@@ -25,6 +27,9 @@ public:
     QPushButton* Command2; // Close
     QPushButton* Command3; // Key test
     QLabel* Message;       // why a key was refused, or how to capture one
+    QCheckBox* SoundCheck; // Sound effects
+    QSlider* Volume;
+    QLabel* VolumeValue; // the volume as "70 %"
 
     // One player's direction, and its key button.
     struct KeyRow {
@@ -53,6 +58,7 @@ private:
 
     void addPlayers(double left, double top, double width);
     void addKeys(double left, double top, double width);
+    void addSound();
     void placeOwnWidgets();
     void showKeys();
     void capture(std::size_t row);

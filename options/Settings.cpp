@@ -24,22 +24,36 @@ template <class T> struct Codec {
     QString (*encode)(T value);
 };
 
-std::optional<int> decodeZoom(const QString& text)
+// A number as this program writes it: one to three digits, nothing else.
+std::optional<int> decodeNumber(const QString& text)
 {
     const bool digitsOnly =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (text.isEmpty() || text.size() > 3 || !digitsOnly)
         return std::nullopt;
-    const int percent = text.toInt();
+    return text.toInt();
+}
+
+QString encodeNumber(int number)
+{
+    return QString::number(number);
+}
+
+std::optional<int> decodeZoom(const QString& text)
+{
+    const auto percent = decodeNumber(text);
     const auto* end = std::end(platform::zoomSteps);
-    if (std::find(std::begin(platform::zoomSteps), end, percent) == end)
+    if (!percent || std::find(std::begin(platform::zoomSteps), end, *percent) == end)
         return std::nullopt;
     return percent;
 }
 
-QString encodeZoom(int percent)
+std::optional<int> decodePercent(const QString& text)
 {
-    return QString::number(percent);
+    const auto percent = decodeNumber(text);
+    if (!percent || *percent > 100)
+        return std::nullopt;
+    return percent;
 }
 
 std::optional<bool> decodeBool(const QString& text)
@@ -56,8 +70,9 @@ QString encodeBool(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-constexpr Codec<int> zoomStep{decodeZoom, encodeZoom};
+constexpr Codec<int> zoomStep{decodeZoom, encodeNumber};
 constexpr Codec<bool> boolean{decodeBool, encodeBool};
+constexpr Codec<int> percent{decodePercent, encodeNumber};
 constexpr Codec<input::Driver> driver{input::parseDriver,
                                       [](input::Driver d) { return input::driverText(d); }};
 constexpr Codec<input::PlayerKeys> playerKeys{
@@ -104,6 +119,8 @@ const Entry table[] = {
     playerEntry<&input::Players::drivers, 1, driver>("controls/player2"),
     playerEntry<&input::Players::keys, 0, playerKeys>("keys/player1"),
     playerEntry<&input::Players::keys, 1, playerKeys>("keys/player2"),
+    entry<&Values::soundEffects, boolean>("sound/effects"),
+    entry<&Values::soundVolume, percent>("sound/volume"),
 };
 
 // A key from the file, fit for a terminal: printable ASCII only, and short.

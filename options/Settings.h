@@ -14,6 +14,8 @@ struct Values {
     bool fullScreen = false;      // the playfield goes full screen when a game starts
     bool pauseOnFocusLoss = true; // play pauses when another program takes the keyboard
     input::Players players;       // who drives each paddle, and the players' keys
+    bool soundEffects = true;     // the sounds of play
+    int soundVolume = 70;         // percent, 0..100
 
     bool operator==(const Values&) const = default;
 };

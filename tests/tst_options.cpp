@@ -155,6 +155,8 @@ private slots:
                                "Player 2 left: A",
                                "Player 2 right: S",
                                "Key test...",
+                               "Sound effects",
+                               "Volume",
                                "Reset to defaults",
                                "Close"};
         QTest::newRow("at 100 %") << 100 << QStringList("100 %") + rest;
@@ -179,9 +181,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Esc") << 0 << "Escape";
         QTest::newRow("Esc on a check box") << 2 << "Escape";
-        QTest::newRow("Esc on a button") << 10 << "Escape";
-        QTest::newRow("Return on Close") << 11 << "Return";
-        QTest::newRow("Space on Close") << 11 << "Space";
+        QTest::newRow("Esc on a button") << 12 << "Escape";
+        QTest::newRow("Return on Close") << 13 << "Return";
+        QTest::newRow("Space on Close") << 13 << "Space";
         QTest::newRow("Close clicked") << 0 << "click";
         QTest::newRow("close box") << 0 << "close box";
     }

@@ -339,17 +339,17 @@ private slots:
     // ran and is not all settings.
     void changeKeepsTheRest()
     {
-        write("[display]\nzoom=abc\n[sound]\nvolume=7\n");
+        write("[display]\nzoom=abc\n[future]\nthing=7\n");
         expectWarnings(
-            {"display/zoom has a value that is not valid", "unknown key sound/volume is ignored"});
+            {"display/zoom has a value that is not valid", "unknown key future/thing is ignored"});
         Settings settings;
         settings.load();
-        write("[display]\nzoom=abc\nnonsense\n[sound]\nvolume=7\n");
+        write("[display]\nzoom=abc\nnonsense\n[future]\nthing=7\n");
         QVERIFY(settings.change(with(100, true, true)));
         const QSettings file(path, QSettings::IniFormat);
         QCOMPARE(file.value("display/zoom").toString(), QString("abc"));
         QCOMPARE(file.value("display/fullScreen").toString(), QString("true"));
-        QCOMPARE(file.value("sound/volume").toString(), QString("7"));
+        QCOMPARE(file.value("future/thing").toString(), QString("7"));
         QVERIFY(!file.contains("play/pauseOnFocusLoss"));
     }
 

@@ -1,0 +1,41 @@
+#include "MuteKey.h"
+
+#include "Audio.h"
+
+#include "game/PingBopple.h"
+
+#include <QKeyEvent>
+
+namespace audio {
+
+namespace {
+constexpr auto name = "audio::MuteKey";
+}
+
+MuteKey::MuteKey(PingBopple& field)
+    : QObject(&field)
+{
+    setObjectName(QLatin1String(name));
+    field.installEventFilter(this);
+}
+
+void MuteKey::installOn(PingBopple& field)
+{
+    if (!field.findChild<MuteKey*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        new MuteKey(field);
+}
+
+bool MuteKey::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto chord =
+            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (key->key() == Qt::Key_M && !key->isAutoRepeat() && !(key->modifiers() & chord))
+            setMuted(!isMuted());
+    }
+    // The playfield sees the key as before.
+    return false;
+}
+
+} // namespace audio

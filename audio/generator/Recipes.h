@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Synth.h"
+#include "audio/Sounds.h"
+
+namespace synth {
+
+// The finished sound, normalized to its level.
+Samples render(audio::Sound sound);
+
+} // namespace synth

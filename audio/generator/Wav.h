@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Synth.h"
+
+#include <string>
+
+namespace synth {
+
+// Writes 16-bit PCM mono at sampleRate. Samples are in [-1, 1].
+bool writeWav(const std::string& path, const Samples& samples);
+
+} // namespace synth

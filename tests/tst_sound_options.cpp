@@ -1,0 +1,150 @@
+#include "audio/Audio.h"
+#include "audio/SoundPlayer.h"
+#include "game/Forms.h"
+#include "options/Apply.h"
+#include "options/Options.h"
+#include "screens/StartingScreen.h"
+#include "support/GameFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QStringList warnings;
+
+void keepWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    warnings << message;
+}
+
+} // namespace
+
+// The sound settings: in the file, checked value by value, and in the Options
+// window, saved as they change.
+class TestSoundOptions : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<GameFixture> fx;
+    QtMessageHandler previous = nullptr;
+
+    QString path() const { return home->filePath(QStringLiteral("settings.ini")); }
+
+    void write(const QByteArray& contents)
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    options::Values saved() const
+    {
+        options::Settings fresh;
+        fresh.load(path());
+        return fresh.values();
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(home->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
+        fx = std::make_unique<GameFixture>();
+        warnings.clear();
+        previous = qInstallMessageHandler(keepWarnings);
+    }
+    void cleanup()
+    {
+        qInstallMessageHandler(previous);
+        audio::shutDown();
+        fx.reset();
+        home.reset();
+    }
+
+    // A value the file may hold, and what is read from it; a bad one leaves
+    // the default with one line naming the key.
+    void fromFile_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("effects");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<QString>("warning");
+        const QString badVolume = "sound/volume has a value that is not valid; its default holds";
+        QTest::newRow("volume 35") << QByteArray("[sound]\nvolume=35") << true << 35 << "";
+        QTest::newRow("volume 0") << QByteArray("[sound]\nvolume=0") << true << 0 << "";
+        QTest::newRow("volume 100") << QByteArray("[sound]\nvolume=100") << true << 100 << "";
+        QTest::newRow("volume 101") << QByteArray("[sound]\nvolume=101") << true << 70 << badVolume;
+        QTest::newRow("volume -1") << QByteArray("[sound]\nvolume=-1") << true << 70 << badVolume;
+        QTest::newRow("volume 70%") << QByteArray("[sound]\nvolume=70%") << true << 70 << badVolume;
+        QTest::newRow("volume empty") << QByteArray("[sound]\nvolume=") << true << 70 << badVolume;
+        QTest::newRow("effects off") << QByteArray("[sound]\neffects=false") << false << 70 << "";
+        QTest::newRow("effects yes")
+            << QByteArray("[sound]\neffects=yes") << true << 70
+            << "sound/effects has a value that is not valid; its default holds";
+    }
+    void fromFile()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, effects);
+        QFETCH(int, volume);
+        QFETCH(QString, warning);
+        write(line + '\n');
+        options::Settings store;
+        store.load(path());
+        QCOMPARE(store.values().soundEffects, effects);
+        QCOMPARE(store.values().soundVolume, volume);
+        QCOMPARE(warnings,
+                 warning.isEmpty() ? QStringList() : QStringList{path() + ": " + warning});
+    }
+
+    // The check box and the slider, by mouse or key, take effect and are
+    // saved at once; the slider shows its value.
+    void controls()
+    {
+        options::settings().load(path());
+        options::apply(options::settings().values());
+        Forms::startingScreen().Show();
+        QTRY_VERIFY(audio::player() || !warnings.isEmpty());
+        Options& o = options::window();
+        Forms::startingScreen().Hide();
+        o.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        QCOMPARE(o.VolumeValue->text(), QStringLiteral("70 %"));
+        QVERIFY(o.SoundCheck->isChecked());
+
+        // Reached by Tab, after the check box.
+        o.SoundCheck->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&o, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), o.Volume);
+        QTest::keyClick(o.Volume, Qt::Key_Right);
+        QCOMPARE(o.VolumeValue->text(), QStringLiteral("75 %"));
+        QCOMPARE(options::settings().values().soundVolume, 75);
+        QCOMPARE(saved().soundVolume, 75);
+        if (audio::player())
+            QCOMPARE(audio::player()->volume(), 75);
+
+        QTest::keyClick(&o, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), o.SoundCheck);
+        QTest::keyClick(o.SoundCheck, Qt::Key_Space);
+        QTRY_VERIFY(!o.SoundCheck->isChecked());
+        QCOMPARE(saved().soundEffects, false);
+        QVERIFY(!audio::player());
+        QVERIFY(!o.Volume->isEnabled());
+
+        QTest::mouseClick(o.SoundCheck, Qt::LeftButton, {}, QPoint(8, o.SoundCheck->height() / 2));
+        QVERIFY(o.SoundCheck->isChecked());
+        QCOMPARE(saved().soundEffects, true);
+        QCOMPARE(saved().soundVolume, 75);
+    }
+};
+
+QTEST_MAIN(TestSoundOptions)
+#include "tst_sound_options.moc"
