@@ -101,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options::Settings settings;
     settings.load(path);
     const options::Values loaded = settings.values();
-    // Seven values, each player's keys once more when they clash, five
+    // Nine values, each player's keys once more when they clash, five
     // unknown keys named and one line for the rest, one for lines that are
     // not settings.
-    if (warnings > 7 + 2 + 5 + 1 + 1)
+    if (warnings > 9 + 2 + 5 + 1 + 1)
         fail("too many warning lines");
     if (contents() != input || QFileInfo(path).lastModified().toMSecsSinceEpoch() != time)
         fail("reading wrote the file");
@@ -116,7 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      {{"100", 100}, {"150", 150}, {"200", 200}, {"250", 250}, {"300", 300}}),
             expected(file, "display/fullScreen", false, {{"true", true}, {"false", false}}),
             expected(file, "play/pauseOnFocusLoss", true, {{"true", true}, {"false", false}}),
-            loaded.players};
+            loaded.players,
+            expected(file, "sound/effects", true, {{"true", true}, {"false", false}}),
+            70};
+        // The volume: a whole percent as written, 0 to 100.
+        const QString volume = file.values.value(QStringLiteral("sound/volume"));
+        for (int percent = 0; percent <= 100; ++percent)
+            if (volume == QString::number(percent))
+                want.soundVolume = percent;
         if (!(loaded == want))
             fail("a value is neither the file's nor its default");
         // A player's driver and keys: the file's, when valid, or the default

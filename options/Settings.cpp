@@ -24,12 +24,13 @@ template <class T> struct Codec {
     QString (*encode)(T value);
 };
 
-// A number as this program writes it: one to three digits, nothing else.
+// A number as this program writes it: one to three digits, no leading zero,
+// nothing else.
 std::optional<int> decodeNumber(const QString& text)
 {
     const bool digitsOnly =
         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (text.isEmpty() || text.size() > 3 || !digitsOnly)
+    if (text.isEmpty() || text.size() > 3 || !digitsOnly || (text.size() > 1 && text[0] == u'0'))
         return std::nullopt;
     return text.toInt();
 }

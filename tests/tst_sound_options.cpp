@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("volume -1") << QByteArray("[sound]\nvolume=-1") << true << 70 << badVolume;
         QTest::newRow("volume 70%") << QByteArray("[sound]\nvolume=70%") << true << 70 << badVolume;
         QTest::newRow("volume empty") << QByteArray("[sound]\nvolume=") << true << 70 << badVolume;
+        QTest::newRow("volume with a leading zero")
+            << QByteArray("[sound]\nvolume=070") << true << 70 << badVolume;
         QTest::newRow("effects off") << QByteArray("[sound]\neffects=false") << false << 70 << "";
         QTest::newRow("effects yes")
             << QByteArray("[sound]\neffects=yes") << true << 70
