@@ -6,8 +6,13 @@
 //   vb-floor --startup     reports when its window was first shown, then exits
 //   vb-floor --self-check  exits 0 once its window is up
 // Options: --tick MS (default 50), the ball tick; --scale PERCENT (default 100),
-// the field drawn that much larger, as the game draws it at a zoom.
+// the field drawn that much larger, as the game draws it at a zoom; --sound MS, a short
+// tone every MS ms on one output stream, as the game with sound on plays its effects
+// (vb-floor-sound only: vb-floor links no sound library, as the game's first window has none).
 #include "FloorField.h"
+#ifdef VB_FLOOR_SOUND
+#include "FloorSound.h"
+#endif
 
 #include "measure/KeyValues.h"
 #include "measure/ProbeApplication.h"
@@ -15,6 +20,8 @@
 #include "measure/TickLog.h"
 
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -39,6 +46,23 @@ int main(int argc, char** argv)
     const int tickMs = intAfter(args, QStringLiteral("--tick"), FloorField::defaultTickMs);
     const double scale = intAfter(args, QStringLiteral("--scale"), 100) / 100.0;
     FloorField field(tickMs, scale);
+    // Started after the first window, as the game loads its sound.
+    const int soundEveryMs = intAfter(args, QStringLiteral("--sound"), 0);
+#ifdef VB_FLOOR_SOUND
+    std::unique_ptr<FloorSound> sound;
+    const auto startSound = [&] {
+        if (soundEveryMs > 0 && !sound) {
+            sound = std::make_unique<FloorSound>(soundEveryMs);
+            if (!sound->start())
+                std::fprintf(stderr, "vb-floor: no sound output\n");
+        }
+    };
+#else
+    const auto startSound = [soundEveryMs] {
+        if (soundEveryMs > 0)
+            std::fprintf(stderr, "vb-floor: no sound here, vb-floor-sound plays\n");
+    };
+#endif
     bench::TickLog ticks(2 * measureMs / tickMs);
     bench::Mark start;
     // In the countdown the field follows another window, as the playfield follows the mode
@@ -64,6 +88,7 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         };
         app.onFirstShown = [&] {
+            startSound();
             QTimer::singleShot(settleMs, Qt::PreciseTimer, [&] {
                 start = bench::Mark::now();
                 field.show();
@@ -76,6 +101,7 @@ int main(int argc, char** argv)
         field.onTick = [&] { ticks.record(); };
         app.onFirstShown = [&] {
             bench::printValue("first_shown_ns", double(app.firstShownNs()));
+            startSound();
             QTimer::singleShot(settleMs, Qt::PreciseTimer, [&] {
                 ticks.clear();
                 start = bench::Mark::now();

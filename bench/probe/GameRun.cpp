@@ -4,10 +4,12 @@
 #include "measure/ProbeApplication.h"
 
 #include "art/Art.h"
+#include "audio/Audio.h"
 #include "game/Forms.h"
 #include "game/Module1.h"
 #include "game/PingBopple.h"
 #include "input/Drivers.h"
+#include "options/Settings.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
@@ -62,12 +64,14 @@ void leftClick(QWidget& widget, QPoint at)
 
 } // namespace
 
-GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset, int zoomPercent, bool computers)
+GameRun::GameRun(ProbeApplication& app, Mode mode, Preset preset, int zoomPercent, bool computers,
+                 QString eventsPath)
     : app_(app)
     , mode_(mode)
     , preset_(std::move(preset))
     , zoomPercent_(zoomPercent)
     , computers_(computers)
+    , eventsPath_(std::move(eventsPath))
 {
 }
 
@@ -86,6 +90,9 @@ int GameRun::exec()
         input::setPlayers(field, players);
         input::seedComputers(1); // the same game every run
     }
+    // As the settings with no file give it: the effects load after the first window.
+    const options::Values defaults;
+    audio::apply(defaults.soundEffects, defaults.soundVolume);
 
     switch (mode_) {
     case Mode::SelfCheck:
@@ -99,6 +106,8 @@ int GameRun::exec()
         };
         break;
     case Mode::Play:
+        if (!eventsPath_.isEmpty())
+            events_ = std::make_unique<EventLog>();
         wrap(field.Timer3, [this] { ticks_.record(); }, {});
         wrap(field.Timer5, {}, [this] { clockTicked(); });
         // The paddles' steps: a game the computer plays moves them without a key.
@@ -108,6 +117,8 @@ int GameRun::exec()
         break;
     }
     const int status = QApplication::exec();
+    events_.reset();
+    audio::shutDown();  // the sound stops listening before the playfield goes
     Forms::unloadAll(); // windows go before the application object
     return status;
 }
@@ -154,6 +165,8 @@ void GameRun::report()
     printValue("tick_max_ms", p.max);
     printValue("peak_rss_kib", double(peakRssKiB()));
     printValue("paddle_steps", double(paddleSteps_));
+    if (events_ && !events_->save(eventsPath_))
+        printValue("events_unsaved", 1);
 }
 
 } // namespace bench

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "EventLog.h"
+
 #include "measure/ProcessStats.h"
 #include "measure/TickLog.h"
 
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 namespace bench {
 
@@ -28,9 +31,10 @@ public:
 
     // zoomPercent: the zoom every window opens at, as a player's setting would give it.
     // computers: both paddles are the computer at its hardest, as the players' settings
-    // would have it.
+    // would have it. Sound is as the player gets it with no settings: on, at the default
+    // volume. eventsPath: where Play writes when each game event was told (EventLog).
     GameRun(ProbeApplication& app, Mode mode, Preset preset = party, int zoomPercent = 100,
-            bool computers = false);
+            bool computers = false, QString eventsPath = {});
     int exec();
 
 private:
@@ -44,6 +48,8 @@ private:
     Preset preset_;
     int zoomPercent_;
     bool computers_;
+    QString eventsPath_;
+    std::unique_ptr<EventLog> events_;
     TickLog ticks_{8000}; // a 25 ms tick for 64 s, three times over
     Mark click_, clockStart_, result_;
     int tickInterval_ = 0;

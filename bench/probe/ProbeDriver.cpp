@@ -1,8 +1,12 @@
 #include "ProbeDriver.h"
 
+#include "EventLog.h"
 #include "MeasuredProcess.h"
 #include "MicroResults.h"
+#include "PulseServer.h"
 #include "ResultTable.h"
+#include "SinkRecorder.h"
+#include "SoundLatency.h"
 #include "XvfbServer.h"
 
 #include "measure/ProcessStats.h"
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +31,9 @@ constexpr int bounceTickMs = 25;
 // A game's late ticks against the floor's (p99 of the period), and its countdown's CPU.
 constexpr double p99Ratio = 1.1;
 constexpr double countdownRatio = 2.0;
+// The game plays with sound on, so the floor does too: one output stream, with a hit's
+// tone this often (a Party game sounds several times a second).
+constexpr int floorSoundEveryMs = 100;
 
 using Value = ResultTable::Value;
 
@@ -49,6 +57,16 @@ Value median(std::vector<double> values)
         return std::nullopt;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The value at or above the given share of the values.
+Value percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const auto rank = std::size_t(std::ceil(share * double(values.size())));
+    return values[std::max<std::size_t>(rank, 1) - 1];
 }
 
 Value valueOf(const MeasuredProcess& run, const char* key)
@@ -107,8 +125,8 @@ void addGameRows(ResultTable& table, const QString& mode, const Measured& m)
     table.ratioAtMost(mode + " CPU in countdown", "% core", valueOf(m.game, "countdown_cpu_pct"),
                       valueOf(m.floorCountdown, "countdown_cpu_pct"), countdownRatio);
     if (mode == QLatin1String("Party"))
-        table.ratioAtMost(mode + " CPU in play", "% core", valueOf(m.game, "play_cpu_pct"),
-                          valueOf(m.floor, "play_cpu_pct"), 1.5);
+        table.ratioAtMost(mode + " CPU in play with sound on", "% core",
+                          valueOf(m.game, "play_cpu_pct"), valueOf(m.floor, "play_cpu_pct"), 1.5);
     else
         table.info(mode + " CPU in play", "% core", valueOf(m.game, "play_cpu_pct"),
                    valueOf(m.floor, "play_cpu_pct"));
@@ -134,8 +152,8 @@ public:
     Beside(const ProbeOptions& o, const QStringList& gameArgs, int tickMs, int scalePercent,
            const XvfbServer* servers[3])
         : game(o.gameProgram, gameArgs, servers[0]->display())
-        , floor(o.floorProgram, floorArgs(tickMs, scalePercent), servers[1]->display())
-        , floorCountdown(o.floorProgram, floorArgs(tickMs, scalePercent) << "--countdown",
+        , floor(o.floorSoundProgram, floorArgs(tickMs, scalePercent), servers[1]->display())
+        , floorCountdown(o.floorSoundProgram, floorArgs(tickMs, scalePercent) << "--countdown",
                          servers[2]->display())
     {
     }
@@ -161,10 +179,35 @@ public:
 private:
     static QStringList floorArgs(int tickMs, int scalePercent)
     {
-        return {QStringLiteral("--tick"), QString::number(tickMs), QStringLiteral("--scale"),
-                QString::number(scalePercent)};
+        return {QStringLiteral("--tick"),  QString::number(tickMs),
+                QStringLiteral("--scale"), QString::number(scalePercent),
+                QStringLiteral("--sound"), QString::number(floorSoundEveryMs)};
     }
 };
+
+// What the sink played during a game, and when the game told its events.
+struct Heard {
+    std::vector<double> latencies; // wall hit to sound onset, ms
+    double driftMs = 0;
+};
+
+// Runs the game beside the floor while the sink's monitor is recorded; the game
+// writes its events to eventsPath.
+bool runListening(Beside& beside, const QString& eventsPath, Heard& heard)
+{
+    SinkRecorder recorder(PulseServer::monitor, PulseServer::rate);
+    const bool recording = recorder.start();
+    if (!recording)
+        say(QStringLiteral("parec gave no samples of the sink within 3 s"));
+    const bool ran = beside.run();
+    const Recording r = recorder.stop();
+    if (!recording || !ran)
+        return false;
+    const std::vector<double> l = wallHitLatencies(EventLog::load(eventsPath), soundOnsets(r));
+    heard.latencies.insert(heard.latencies.end(), l.begin(), l.end());
+    heard.driftMs = std::max(heard.driftMs, std::abs(r.driftMs));
+    return !l.empty();
+}
 
 } // namespace
 
@@ -186,6 +229,19 @@ int runProbe(const ProbeOptions& o)
         return 2;
     }
 
+    // Sound is on, as the player gets it with no settings, and real: every program from here
+    // on plays into the null sink of a daemon of its own.
+    const PulseServer pulse;
+    if (!pulse.isRunning()) {
+        say(QStringLiteral("cannot start PulseAudio: the games play silently"));
+        failed = true;
+    }
+    QTemporaryDir eventsDir;
+    const auto eventsPath = [&](const char* mode) {
+        return eventsDir.filePath(QLatin1String(mode) + QStringLiteral(".events"));
+    };
+    Heard heard;
+
     say(QStringLiteral("start-up, %1 launches of each program").arg(o.startups));
     const Startups startups = measureStartups(o, first.display(), failed);
 
@@ -195,11 +251,13 @@ int runProbe(const ProbeOptions& o)
         return QStringList{QStringLiteral("--play"), QLatin1String(mode)};
     };
     say(QStringLiteral("a Party game beside the floor (about 65 s)"));
-    Beside party(o, play("party"), partyTickMs, 100, servers);
-    failed = !party.run() || failed;
+    Beside party(o, play("party") << QStringLiteral("--events") << eventsPath("party"), partyTickMs,
+                 100, servers);
+    failed = !runListening(party, eventsPath("party"), heard) || failed;
     say(QStringLiteral("a Bounce game beside the floor (about 65 s)"));
-    Beside bounce(o, play("bounce"), bounceTickMs, 100, servers);
-    failed = !bounce.run() || failed;
+    Beside bounce(o, play("bounce") << QStringLiteral("--events") << eventsPath("bounce"),
+                  bounceTickMs, 100, servers);
+    failed = !runListening(bounce, eventsPath("bounce"), heard) || failed;
     say(QStringLiteral("a Party game at 300 % zoom beside the floor at 300 % (about 65 s)"));
     Beside zoomed(o, play("party") << QStringLiteral("--zoom") << QStringLiteral("300"),
                   partyTickMs, 300, servers);
@@ -235,6 +293,12 @@ int runProbe(const ProbeOptions& o)
     table.ratioAtMost("Party CPU in play, computer vs computer", "% core",
                       valueOf(computers.game, "play_cpu_pct"),
                       valueOf(computers.floor, "play_cpu_pct"), 1.5);
+    const QString onset = QStringLiteral("Wall hit to sound onset, %1 of %2 (Party, Bounce)");
+    const QString count = QString::number(heard.latencies.size());
+    table.atMost(onset.arg("median", count), "ms", median(heard.latencies), 40.0);
+    table.info(onset.arg("p95", count), "ms", percentile(heard.latencies, 0.95));
+    table.info("Recording's alignment, drift over a game", "ms",
+               pulse.isRunning() ? Value(heard.driftMs) : Value());
 
     const bool met = table.print();
     std::printf("probe: %.0f s; load average %.2f before, %.2f after, on %d cores\n",

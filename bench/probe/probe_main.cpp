@@ -3,7 +3,8 @@
 //   vb-probe [--balltick-json F] [--game-json F]   runs everything, prints the table
 //   vb-probe --play party|bounce [--zoom PERCENT] [--computers]
 //                                                    plays one game and reports (needs X);
-//                                                    --computers: the computer drives both paddles
+//                [--events FILE]                    --computers: the computer drives both paddles;
+//                                                    --events: when each game event was told
 //   vb-probe --startup                               reports its first window, then exits
 //   vb-probe --self-check                            exits 0 once the start screen is up
 #include "GameRun.h"
@@ -35,10 +36,11 @@ bool hasArg(int argc, char** argv, const char* name)
 }
 
 int playing(int argc, char** argv, bench::GameRun::Mode mode, const bench::GameRun::Preset& p,
-            int zoomPercent = 100, bool computers = false)
+            int zoomPercent = 100, bool computers = false, const char* events = nullptr)
 {
     bench::ProbeApplication app(argc, argv);
-    return bench::GameRun(app, mode, p, zoomPercent, computers).exec();
+    return bench::GameRun(app, mode, p, zoomPercent, computers, QString::fromLocal8Bit(events))
+        .exec();
 }
 
 } // namespace
@@ -54,7 +56,8 @@ int main(int argc, char** argv)
         const bool bounce = std::strcmp(mode, "bounce") == 0;
         const char* zoom = argAfter(argc, argv, "--zoom");
         return playing(argc, argv, GameRun::Mode::Play, bounce ? GameRun::bounce : GameRun::party,
-                       zoom ? std::atoi(zoom) : 100, hasArg(argc, argv, "--computers"));
+                       zoom ? std::atoi(zoom) : 100, hasArg(argc, argv, "--computers"),
+                       argAfter(argc, argv, "--events"));
     }
 
     QCoreApplication app(argc, argv);
@@ -62,6 +65,7 @@ int main(int argc, char** argv)
     bench::ProbeOptions options;
     options.gameProgram = QCoreApplication::applicationFilePath();
     options.floorProgram = here.filePath(QStringLiteral("vb-floor"));
+    options.floorSoundProgram = here.filePath(QStringLiteral("vb-floor-sound"));
     options.ballTickJson = QString::fromLocal8Bit(argAfter(argc, argv, "--balltick-json"));
     options.wholeGameJson = QString::fromLocal8Bit(argAfter(argc, argv, "--game-json"));
     return bench::runProbe(options);

@@ -49,7 +49,9 @@ e2e_check "the paddles stay between the walls" \
 left=$((started + 63000 - $(e2e_now)))
 [ "$left" -gt 0 ] && sleep "$((left / 1000))"
 E2E_WAIT=8 e2e_expect result
-e2e_check "nothing went wrong on stderr ($E2E_ART/game.log)" test ! -s "$E2E_ART/game.log"
+# The one line a machine with no sound server gets is no fault.
+e2e_check "nothing went wrong on stderr ($E2E_ART/game.log)" \
+    test -z "$(grep -v -x 'Sound is off: there is no sound output' "$E2E_ART/game.log")"
 e2e_go result.exit start
 e2e_click start.quit
 e2e_expect_exit 1000

@@ -209,8 +209,9 @@ kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 2 s after Quit"
 wait "$game_pid" || status=$?
 game_pid=
 check "Quit ends the game with status 0 (it was $status)" test "$status" = 0
+# The one line a machine with no sound server gets is no fault.
 check "nothing on the game's stderr ($art/game.log: $(head -c 300 "$art/game.log"))" \
-    test ! -s "$art/game.log"
+    test -z "$(grep -v -x 'Sound is off: there is no sound output' "$art/game.log")"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed; screenshots in $art" >&2
