@@ -58,7 +58,9 @@ tab_then 2 Return instructions
 # Instructions: Back is the only stop.
 tab_then 1 Return start
 tab_then 1 Return about
-e2e_key eacute
+# A key of the keyboard map: xdotool types a letter the map lacks (é) by remapping a spare
+# key for a moment, and the game may read that key before it hears of the new map.
+e2e_key x
 e2e_expect start
 tab_then 2 Return modes # from About round to Play
 
