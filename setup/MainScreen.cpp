@@ -48,6 +48,31 @@ MainScreen::MainScreen()
     Label5->setFocus();
 }
 
+void MainScreen::Form_KeyDown(int keyCode, int shift)
+{
+    // For players without a mouse: the pictures take no focus, so a digit
+    // stands for each, left to right and top to bottom. Chords are others' keys.
+    constexpr int ctrlOrAlt = 2 | 4;
+    if (shift & ctrlOrAlt)
+        return;
+    switch (keyCode) {
+    case '1':
+        StartPreset(classic);
+        break;
+    case '2':
+        StartPreset(vurod);
+        break;
+    case '3':
+        StartPreset(party);
+        break;
+    case '4':
+        StartPreset(bounce);
+        break;
+    default:
+        break;
+    }
+}
+
 void MainScreen::StartPreset(const Preset& preset)
 {
     using Integer = GameState::Integer;

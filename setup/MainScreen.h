@@ -37,6 +37,8 @@ public:
 
 protected:
     void Form_Unload() override;
+    // 1 to 4 start the modes in the order of their pictures.
+    void Form_KeyDown(int keyCode, int shift) override;
 
 private:
     void StartPreset(const Preset& preset);

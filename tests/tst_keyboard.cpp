@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 
 // The keyboard as a player uses it: keys go to the active window, which hands
 // them to its focused control (Tab, Return, Space, the arrows), or takes them
@@ -140,6 +141,52 @@ private slots:
         d.Text1->setFocus();
         type(Qt::Key_Tab);
         QCOMPARE(focusName(), QString("Slow"));
+    }
+
+    // Digits 1 to 4 on the mode select start the modes in the order of their
+    // pictures, whatever control has the focus; chords start nothing.
+    void digitsStartTheModes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("mode"); // empty: no game starts
+        QTest::newRow("1 Classic") << int(Qt::Key_1) << int(Qt::NoModifier) << 0 << "classic";
+        QTest::newRow("2 Vurod, on Exit") << int(Qt::Key_2) << int(Qt::NoModifier) << 1 << "vurod";
+        QTest::newRow("3 Party on the keypad")
+            << int(Qt::Key_3) << int(Qt::KeypadModifier) << 0 << "party";
+        QTest::newRow("4 Bounce, with Shift as on AZERTY")
+            << int(Qt::Key_4) << int(Qt::ShiftModifier) << 0 << "bounce";
+        QTest::newRow("5 is no mode") << int(Qt::Key_5) << int(Qt::NoModifier) << 0 << "";
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << 0 << "";
+        QTest::newRow("Alt+2") << int(Qt::Key_2) << int(Qt::AltModifier) << 0 << "";
+    }
+    void digitsStartTheModes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, tabs);
+        QFETCH(QString, mode);
+        const std::map<QString, const MainScreen::Preset*> presets{
+            {"classic", &MainScreen::classic},
+            {"vurod", &MainScreen::vurod},
+            {"party", &MainScreen::party},
+            {"bounce", &MainScreen::bounce}};
+        fx->openWindow("MainScreen");
+        for (int n = 0; n < tabs; ++n)
+            type(Qt::Key_Tab);
+        const QString text{QChar(key)}; // a digit types itself
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+        if (mode.isEmpty()) {
+            QCOMPARE(fx->visibleWindows(), QStringList{"MainScreen"});
+            return;
+        }
+        QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
+        const MainScreen::Preset& preset = *presets.at(mode);
+        QCOMPARE(int(fx->game().LastBall), preset.lastBall);
+        QCOMPARE(fx->game().ClassicMode, preset.classicMode);
+        QCOMPARE(fx->game().BallsBounce, preset.ballsBounce);
+        QCOMPARE(int(fx->game().TickInterval), preset.tickInterval);
     }
 
     // Windows without a control that takes the focus get their keys themselves.

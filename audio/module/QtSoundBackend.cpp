@@ -22,8 +22,10 @@ using audio::Mixer;
 
 // Samples queued in the sound server: what a play waits behind.
 constexpr int bufferMs = 20;
-// With nothing playing this long, feeding stops and the output rests.
-constexpr int restAfterMs = 1000;
+// With nothing playing this long, feeding stops and the output rests: long
+// enough to write out the silence after a sound, short enough that the
+// wake-ups stop between the countdown's ticks.
+constexpr int restAfterMs = 200;
 
 // One output stream fed by a timer of ours (push mode). Qt 6.4's PulseAudio
 // sink reads a pulling device only on its own 20 ms tick, so a play would
@@ -47,9 +49,9 @@ public:
             return;
         }
         feeder_.setTimerType(Qt::PreciseTimer);
-        // A few writes per buffer keep it full between two ticks.
+        // Three writes per buffer keep it full between two ticks.
         const int queuedMs = int(format.durationForBytes(sink_->bufferSize()) / 1000);
-        feeder_.setInterval(std::clamp(queuedMs / 4, 2, 10));
+        feeder_.setInterval(std::clamp(queuedMs / 3, 2, 10));
         connect(&feeder_, &QTimer::timeout, this, &Output::feed);
     }
 
