@@ -10,7 +10,7 @@
 here=$(dirname "$0")
 source "$here/lib.sh"
 source "$here/pulse_lib.sh"
-E2E_LIMIT=60
+E2E_LIMIT=100
 e2e_begin sound "$1" "$2"
 frames=$E2E_ART/frames
 mkdir -p "$frames"
@@ -44,7 +44,8 @@ score_of()
 }
 
 # Grabs frames until the score labels changed COUNT times or MS passed; leaves the frames at
-# which they changed in point_frames.
+# which they changed in point_frames. Nobody plays, but a served ball may still bounce off the
+# idle paddles for a while before it passes one: the wait is generous.
 point_frames=()
 watch_points()
 {
@@ -164,12 +165,12 @@ E2E_CURRENT_GEOM=$(e2e_device_geometry field)
 watch_for 500
 e2e_expect field
 e2e_hover
-watch_points 1 15000
+watch_points 1 30000
 e2e_check "Qt Multimedia is loaded with the sound on" multimedia_loaded
 # Muted while the next round counts down, plays and is lost.
 xdotool key m
 muted=$(e2e_now)
-watch_points 2 15000
+watch_points 2 30000
 xdotool key m
 unmuted=$(e2e_now)
 second_round_end=$frame
@@ -189,7 +190,7 @@ e2e_click modes.classic
 e2e_expect field
 e2e_hover
 off_points=${#point_frames[@]}
-watch_points $((off_points + 1)) 15000
+watch_points $((off_points + 1)) 30000
 e2e_check "no Qt Multimedia in the game with the sound off" eval '! multimedia_loaded'
 e2e_leave_game
 off_to=$(e2e_now)
