@@ -27,10 +27,12 @@ void removeListener(GameListener* listener)
 
 void tell(const GameEvent& event)
 {
-    // A copy: a listener may add or remove listeners as it hears.
-    const std::vector<GameListener*> now = listeners();
-    for (GameListener* listener : now)
-        listener->gameEvent(event);
+    // By index, not by a copy: the ball tick tells every hit, and a copy
+    // would allocate for each. A listener added while an event is told hears
+    // it too; listeners are not removed while one is told.
+    const std::vector<GameListener*>& all = listeners();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i]->gameEvent(event);
 }
 
 } // namespace GameEvents
