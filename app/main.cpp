@@ -1,3 +1,4 @@
+#include "access/Access.h"
 #include "art/Art.h"
 #include "audio/Audio.h"
 #include "game/Forms.h"
@@ -22,8 +23,10 @@ int main(int argc, char* argv[])
     // their zoom: applying them creates the playfield, the start-up window,
     // whose Load hands over to the start screen.
     options::start();
+    a11y::start(); // announcements for screen readers
     const int status = QApplication::exec();
     audio::shutDown();  // the sound stops listening before the playfield goes
+    a11y::shutDown();   // and so do the announcements
     Forms::unloadAll(); // windows go before the application object
     return status;
 }

@@ -1,5 +1,6 @@
 #include "Art.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -43,8 +44,14 @@ QPainterPath stretchedTo(const QPainterPath& path, const QRectF& target)
 
 // The mode pictures' captions. The pictures are of one design: every caption has the same
 // letters, of the largest size at which the longest of these fits.
-const QStringList modeCaptions = {QStringLiteral("CLASSIC BOPPLE"), QStringLiteral("VUROD BOPPLE"),
-                                  QStringLiteral("PARTY BOPPLE"), QStringLiteral("BOUNCE BOPPLE")};
+// In the player's language, as the mode select names them.
+QStringList modeCaptions()
+{
+    QStringList captions;
+    for (const char* caption : {"CLASSIC BOPPLE", "VUROD BOPPLE", "PARTY BOPPLE", "BOUNCE BOPPLE"})
+        captions << QCoreApplication::translate("MainScreen", caption);
+    return captions;
+}
 
 QPainterPath modeCaptionPath(const QString& text)
 {
@@ -138,12 +145,14 @@ void paintModeButton(QPainter& painter, const QRectF& box, const QString& text)
     // Caption: capitals up to 18 units tall, smaller when the longest caption needs the room
     // (other text shrinks further if it is longer still). Each is centred across, and all stand
     // on one baseline.
-    static const QRectF shared = [] {
-        QRectF all;
-        for (const QString& caption : modeCaptions)
-            all |= modeCaptionPath(caption).boundingRect();
-        return all;
-    }();
+    static QStringList sharedFor;
+    static QRectF shared;
+    if (const QStringList captions = modeCaptions(); captions != sharedFor) {
+        sharedFor = captions;
+        shared = {};
+        for (const QString& caption : captions)
+            shared |= modeCaptionPath(caption).boundingRect();
+    }
     const QPainterPath raw = modeCaptionPath(text);
     const QRectF ink = raw.boundingRect();
     const QRectF block = shared | ink;

@@ -87,11 +87,11 @@ void EndGame()
     WinForm& result = Forms::winForm();
     ++gamesEnded;
 
-    QString text = QStringLiteral("Player 2 Wins!");
+    QString text = WinForm::tr("Player 2 Wins!");
     if (g.Score(2) < g.Score(1))
-        text = QStringLiteral("Player 1 Wins!");
+        text = WinForm::tr("Player 1 Wins!");
     if (g.Score(1) == g.Score(2))
-        text = QStringLiteral("   Tie Game!");
+        text = WinForm::tr("   Tie Game!");
     result.Label1.setCaption(text);
     const int winner = g.Score(1) == g.Score(2) ? 0 : g.Score(1) > g.Score(2) ? 1 : 2;
     GameEvents::tell({GameEventKind::GameEnd, winner});

@@ -23,25 +23,80 @@ using Integer = GameState::Integer;
 using platform::Label;
 using platform::Shape;
 
+// The field's colours. Labels on the walls stand on the walls' colour, the
+// countdown digit on the field's.
+struct Colours {
+    QColor field;
+    QColor wall, wallEdge;
+    QColor paddle, paddleEdge;
+    QColor ball, ballRim;
+    int ballRimWidth; // pixels
+    QColor wallText, digitText;
+    // No colour: the field's during a countdown, and none in play, where the
+    // frozen balls show round the letters.
+    QColor pausedText, pausedBack;
+};
+
 const QColor lightGrey(192, 192, 192);
 const QColor darkBlue(0, 0, 64);
 const QColor wallBorder(0, 0, 192);
-const QColor ballRed(255, 0, 0);
+
+const Colours plainColours{.field = lightGrey,
+                           .wall = darkBlue,
+                           .wallEdge = wallBorder,
+                           .paddle = darkBlue,
+                           .paddleEdge = wallBorder,
+                           .ball = Qt::red,
+                           .ballRim = Qt::black,
+                           .ballRimWidth = 2,
+                           .wallText = Qt::white,
+                           .digitText = Qt::black,
+                           .pausedText = Qt::black,
+                           .pausedBack = QColor()};
+
+// For players who need strong contrast: a mid-dark blue field, on which white
+// stands at 8.7:1 and yellow at 8.1:1 while black still shows at 2.4:1, so the
+// balls' thick rims keep them apart from the field, each other and the
+// paddles. "Paused" gets a box of its own: over white balls no colour reads.
+const Colours highContrastColours{.field = QColor(25, 65, 175),
+                                  .wall = Qt::black,
+                                  .wallEdge = Qt::yellow,
+                                  .paddle = Qt::yellow,
+                                  .paddleEdge = Qt::yellow,
+                                  .ball = Qt::white,
+                                  .ballRim = Qt::black,
+                                  .ballRimWidth = 3,
+                                  .wallText = Qt::white,
+                                  .digitText = Qt::white,
+                                  .pausedText = Qt::white,
+                                  .pausedBack = Qt::black};
+
+const Colours& coloursFor(bool highContrast)
+{
+    return highContrast ? highContrastColours : plainColours;
+}
 
 void wallLabel(Label& label, const QString& caption, double left, double top, double height)
 {
     label.move(left, top, 375, height);
     label.setCaption(caption);
     label.setAlignment(Qt::AlignHCenter);
-    label.setColours(Qt::white, darkBlue);
 }
 
 void obstacle(Shape& shape, double left, double top, double width, double height)
 {
     shape.move(left, top, width, height);
     shape.setKind(Shape::RoundedRectangle);
-    shape.setFill(darkBlue);
-    shape.setBorder(wallBorder);
+}
+
+// "Paused", over everything: a countdown digit, which sits in the middle too,
+// goes under the caption's box.
+void colourPaused(PingBopple& field, const Colours& c)
+{
+    QColor back = c.pausedBack;
+    if (!back.isValid() && field.LabelTime.isVisible())
+        back = c.field;
+    field.LabelPaused.setColours(c.pausedText, back);
 }
 
 // The whole part of a non-negative value.
@@ -83,8 +138,6 @@ PingBopple::PingBopple()
     for (Shape& ball : Ball) {
         ball.move(0, 0, 255, 255);
         ball.setKind(Shape::Circle);
-        ball.setFill(ballRed);
-        ball.setBorder(Qt::black, 2);
         ball.setVisible(false);
     }
 
@@ -93,26 +146,29 @@ PingBopple::PingBopple()
     wallLabel(PlayerLabel(2), QStringLiteral("0"), 0, 3120, 255);
     PlayerLabel(1).setFont(scoreFont);
     PlayerLabel(2).setFont(scoreFont);
+    // Read out of their place on the walls, the numbers need to say what they are.
+    PlayerLabel(1).setAccessibleName(tr("Player 1 score: %1"));
+    PlayerLabel(2).setAccessibleName(tr("Player 2 score: %1"));
+    TimeLabel.setAccessibleName(tr("Time left: %1"));
 
     LabelTime.move(2280, 1560, 375, 495);
     LabelTime.setCaption(QStringLiteral("3"));
-    LabelTime.setColours(Qt::black, lightGrey);
     LabelTime.setFont(platform::fontOf(QStringLiteral("Century Gothic"), 24, true));
     LabelTime.setVisible(false);
 
     // Centred on the field, in the countdown digit's font, and over the
     // whole of the digit's box.
     LabelPaused.move(1380, 1455, 2070, 600);
-    LabelPaused.setCaption(QStringLiteral("Paused"));
+    LabelPaused.setCaption(tr("Paused"));
     LabelPaused.setAlignment(Qt::AlignHCenter);
     LabelPaused.setFont(LabelTime.font());
     LabelPaused.setVisible(false);
 
     wallLabel(TimeLabel, QStringLiteral("-----"), 0, 360, 255);
-    wallLabel(Label1, QStringLiteral("Time"), 0, 120, 255);
+    wallLabel(Label1, tr("Time"), 0, 120, 255);
     // Each score caption names the player whose number it stands next to.
-    wallLabel(Label2, QStringLiteral("P2 score"), 0, 2640, 495);
-    wallLabel(Label3, QStringLiteral("P1 score"), 4440, 480, 495);
+    wallLabel(Label2, tr("P2 score"), 0, 2640, 495);
+    wallLabel(Label3, tr("P1 score"), 4440, 480, 495);
 
     // Drawing order, bottom first: walls and paddles, ball 0, the score numbers,
     // balls 1 to 12, then the other labels.
@@ -126,6 +182,7 @@ PingBopple::PingBopple()
     for (Label* label : {&LabelTime, &TimeLabel, &Label1, &Label2, &Label3})
         addControl(*label);
     addControl(LabelPaused);
+    setHighContrast(false);
 
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
@@ -224,10 +281,33 @@ void PingBopple::setPaused(bool paused)
     paused_ = paused;
     for (auto* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &WaitTimer})
         timer->setPaused(paused);
-    // In play the frozen balls show round the letters; a countdown digit,
-    // which sits in the middle too, goes under the caption's box.
-    LabelPaused.setColours(Qt::black, LabelTime.isVisible() ? lightGrey : QColor());
+    colourPaused(*this, coloursFor(highContrast_));
     LabelPaused.setVisible(paused);
+}
+
+void PingBopple::setHighContrast(bool on)
+{
+    highContrast_ = on;
+    const Colours& c = coloursFor(on);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, c.field);
+    setPalette(colours);
+    for (int wall : {0, 3}) {
+        Object(wall).setFill(c.wall);
+        Object(wall).setBorder(c.wallEdge);
+    }
+    for (int paddle : {1, 2}) {
+        Object(paddle).setFill(c.paddle);
+        Object(paddle).setBorder(c.paddleEdge);
+    }
+    for (Shape& ball : Ball) {
+        ball.setFill(c.ball);
+        ball.setBorder(c.ballRim, c.ballRimWidth);
+    }
+    for (Label* label : {&PlayerLabel(1), &PlayerLabel(2), &TimeLabel, &Label1, &Label2, &Label3})
+        label->setColours(c.wallText, c.wall);
+    LabelTime.setColours(c.digitText, c.field);
+    colourPaused(*this, c);
 }
 
 void PingBopple::applicationStateChanged(Qt::ApplicationState state)

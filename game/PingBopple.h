@@ -8,12 +8,15 @@
 #include "platform/Shape.h"
 #include "platform/Timer.h"
 
+#include <QCoreApplication>
 #include <array>
 
 // The playfield: two walls, two paddles, thirteen balls, the score and clock
 // labels, the countdown digit and the timers that drive play. Its controls are
 // the model of the field: a ball is in play exactly while it is visible.
 class PingBopple : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(PingBopple)
+
 public:
     PingBopple();
 
@@ -63,6 +66,10 @@ public:
     // plain game).
     bool pauseOnFocusLoss = true;  // pause by itself when another program takes the keyboard
     bool playInFullScreen = false; // show the field full screen when a game starts
+    // Colours for players who need strong contrast; they change at once, also
+    // during a game.
+    void setHighContrast(bool on);
+    bool highContrast() const { return highContrast_; }
 
 protected:
     void Form_Load() override;
@@ -86,6 +93,7 @@ private:
     std::array<std::array<unsigned, 13>, 13> lastRebound_{};
 
     bool paused_ = false;
+    bool highContrast_ = false;
 
     // Pauses the game when another program takes the keyboard during a rally.
     void applicationStateChanged(Qt::ApplicationState state);

@@ -13,7 +13,7 @@ WinForm::WinForm()
     : Form({QStringLiteral("Vurod Bopple"), 2310, 2580, 4680, 2175, Qt::black})
 {
     Label1.move(720, 240, 3135, 615);
-    Label1.setCaption(QStringLiteral("   Tie Game!"));
+    Label1.setCaption(tr("   Tie Game!"));
     Label1.setColours(Qt::white, Qt::black);
     Label1.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 24));
     addControl(Label1);
@@ -26,8 +26,8 @@ WinForm::WinForm()
     addControl(LabelScore);
 
     Command1 =
-        platform::makeCommandButton(this, QStringLiteral("Play Again!"), {360, 1200, 1575, 615});
-    Command2 = platform::makeCommandButton(this, QStringLiteral("Exit"), {2520, 1200, 1575, 615});
+        platform::makeCommandButton(this, tr("Play Again!"), {360, 1200, 1575, 615});
+    Command2 = platform::makeCommandButton(this, tr("Exit"), {2520, 1200, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     platform::setTabOrder({Command1, Command2});

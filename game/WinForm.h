@@ -3,10 +3,14 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <QCoreApplication>
+
 class QPushButton;
 
 // The result window: who won, and where to go next.
 class WinForm : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(WinForm)
+
 public:
     WinForm();
 

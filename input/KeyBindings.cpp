@@ -2,6 +2,7 @@
 
 #include "KeyNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -20,11 +21,6 @@ PaddleDirection opposite(PaddleDirection d)
     return d == PaddleDirection::Left ? PaddleDirection::Right : PaddleDirection::Left;
 }
 
-const char* directionName(PaddleDirection d)
-{
-    return d == PaddleDirection::Left ? "left" : "right";
-}
-
 // The standard keys: by symbol for the current layout, and where that layout
 // has no such key, where a US keyboard has it.
 struct StandardKey {
@@ -33,7 +29,8 @@ struct StandardKey {
     const char* usKey;
 };
 constexpr StandardKey standardKeys[2][2] = {
-    {{"Left", XKB_KEY_Left, "LEFT"}, {"Right", XKB_KEY_Right, "RGHT"}},
+    {{QT_TRANSLATE_NOOP("KeyNames", "Left"), XKB_KEY_Left, "LEFT"},
+     {QT_TRANSLATE_NOOP("KeyNames", "Right"), XKB_KEY_Right, "RGHT"}},
     {{"A", XKB_KEY_a, "AC01"}, {"S", XKB_KEY_s, "AC02"}},
 };
 
@@ -46,11 +43,15 @@ const StandardKey& standardKey(int player, PaddleDirection d)
 // these would do both at once, or never reach the paddle (P pauses first).
 struct GameKey {
     xkb_keysym_t symbol;
-    const char* role;
+    const char* refusal; // %1 is the key
 };
 constexpr GameKey gameKeys[] = {
-    {XKB_KEY_Escape, "back"}, {XKB_KEY_p, "pause"},         {XKB_KEY_Pause, "pause"},
-    {XKB_KEY_F2, "Options"},  {XKB_KEY_F11, "full screen"}, {XKB_KEY_m, "mute"},
+    {XKB_KEY_Escape, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's back key")},
+    {XKB_KEY_p, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's pause key")},
+    {XKB_KEY_Pause, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's pause key")},
+    {XKB_KEY_F2, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's Options key")},
+    {XKB_KEY_F11, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's full screen key")},
+    {XKB_KEY_m, QT_TRANSLATE_NOOP("KeyBindings", "%1 is the game's mute key")},
 };
 
 // Keys that are no good as paddle keys even though the game does not use
@@ -64,12 +65,14 @@ std::optional<QString> unfitKey(xkb_keysym_t symbol, const QString& label)
     case XKB_KEY_Hyper_L:
     case XKB_KEY_Hyper_R:
         // The desktop takes these for itself (the launcher, window keys).
-        return QStringLiteral("%1 belongs to the desktop").arg(label);
+        return QCoreApplication::translate("KeyBindings", "%1 belongs to the desktop").arg(label);
     case XKB_KEY_Caps_Lock:
     case XKB_KEY_Num_Lock:
     case XKB_KEY_Scroll_Lock:
         // Each press toggles a state that changes what other keys type.
-        return QStringLiteral("%1 is a lock key: it changes what other keys type").arg(label);
+        return QCoreApplication::translate("KeyBindings",
+                                           "%1 is a lock key: it changes what other keys type")
+            .arg(label);
     default:
         return std::nullopt;
     }
@@ -91,12 +94,12 @@ std::optional<QString> problem(const BothPlayersKeys& keys, int player, PaddleDi
     const QString label = keynames::label(keyName);
     if (checks & TheKey) {
         if (keynames::scanCodeOf(keyName) == 0)
-            return QStringLiteral("%1 is not a key of this keyboard").arg(keyName);
+            return QCoreApplication::translate("KeyBindings", "%1 is not a key of this keyboard")
+                .arg(keyName);
         const xkb_keysym_t symbol = xkb_keysym_to_lower(keynames::symbolOf(keyName));
         for (const GameKey& key : gameKeys)
             if (symbol == key.symbol)
-                return QStringLiteral("%1 is the game's %2 key")
-                    .arg(label, QLatin1String(key.role));
+                return QCoreApplication::translate("KeyBindings", key.refusal).arg(label);
         if (auto why = unfitKey(symbol, label))
             return why;
     }
@@ -107,10 +110,13 @@ std::optional<QString> problem(const BothPlayersKeys& keys, int player, PaddleDi
             if (p == player && d == direction)
                 continue;
             if (physicalKey(keys, p, d) == keyName)
-                return QStringLiteral("%1 is already player %2's %3 key")
+                return (d == PaddleDirection::Left
+                            ? QCoreApplication::translate("KeyBindings",
+                                                          "%1 is already player %2's left key")
+                            : QCoreApplication::translate("KeyBindings",
+                                                          "%1 is already player %2's right key"))
                     .arg(label)
-                    .arg(p)
-                    .arg(QLatin1String(directionName(d)));
+                    .arg(p);
         }
     }
     return std::nullopt;
@@ -156,7 +162,7 @@ QString keyLabel(const BothPlayersKeys& keys, int player, PaddleDirection direct
 {
     const PlayerKeys& own = keys[std::size_t(player - 1)];
     if (own.isStandard())
-        return QLatin1String(standardKey(player, direction).label);
+        return QCoreApplication::translate("KeyNames", standardKey(player, direction).label);
     return keynames::label(own[direction]);
 }
 

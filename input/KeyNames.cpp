@@ -1,5 +1,6 @@
 #include "KeyNames.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <memory>
@@ -94,43 +95,43 @@ xkb_keysym_t symbolOfCode(xkb_keycode_t code)
 // right kept apart, since a binding is one of the two.
 QString functionKeyLabel(xkb_keysym_t sym)
 {
-    static const QHash<xkb_keysym_t, QString> names{
-        {XKB_KEY_Left, "Left"},
-        {XKB_KEY_Right, "Right"},
-        {XKB_KEY_Up, "Up"},
-        {XKB_KEY_Down, "Down"},
-        {XKB_KEY_Shift_L, "Left Shift"},
-        {XKB_KEY_Shift_R, "Right Shift"},
-        {XKB_KEY_Control_L, "Left Ctrl"},
-        {XKB_KEY_Control_R, "Right Ctrl"},
-        {XKB_KEY_Alt_L, "Left Alt"},
-        {XKB_KEY_Alt_R, "Right Alt"},
-        {XKB_KEY_Meta_L, "Left Meta"},
-        {XKB_KEY_Meta_R, "Right Meta"},
-        {XKB_KEY_Super_L, "Left Super"},
-        {XKB_KEY_Super_R, "Right Super"},
-        {XKB_KEY_ISO_Level3_Shift, "AltGr"},
-        {XKB_KEY_space, "Space"},
-        {XKB_KEY_Return, "Return"},
-        {XKB_KEY_KP_Enter, "Enter"},
-        {XKB_KEY_BackSpace, "Backspace"},
-        {XKB_KEY_Tab, "Tab"},
-        {XKB_KEY_Escape, "Esc"},
-        {XKB_KEY_Prior, "PgUp"},
-        {XKB_KEY_Next, "PgDown"},
-        {XKB_KEY_Home, "Home"},
-        {XKB_KEY_End, "End"},
-        {XKB_KEY_Insert, "Ins"},
-        {XKB_KEY_Delete, "Del"},
-        {XKB_KEY_Caps_Lock, "Caps Lock"},
-        {XKB_KEY_Num_Lock, "Num Lock"},
-        {XKB_KEY_Scroll_Lock, "Scroll Lock"},
-        {XKB_KEY_Print, "Print"},
-        {XKB_KEY_Pause, "Pause"},
-        {XKB_KEY_Menu, "Menu"},
+    static const QHash<xkb_keysym_t, const char*> names{
+        {XKB_KEY_Left, QT_TRANSLATE_NOOP("KeyNames", "Left")},
+        {XKB_KEY_Right, QT_TRANSLATE_NOOP("KeyNames", "Right")},
+        {XKB_KEY_Up, QT_TRANSLATE_NOOP("KeyNames", "Up")},
+        {XKB_KEY_Down, QT_TRANSLATE_NOOP("KeyNames", "Down")},
+        {XKB_KEY_Shift_L, QT_TRANSLATE_NOOP("KeyNames", "Left Shift")},
+        {XKB_KEY_Shift_R, QT_TRANSLATE_NOOP("KeyNames", "Right Shift")},
+        {XKB_KEY_Control_L, QT_TRANSLATE_NOOP("KeyNames", "Left Ctrl")},
+        {XKB_KEY_Control_R, QT_TRANSLATE_NOOP("KeyNames", "Right Ctrl")},
+        {XKB_KEY_Alt_L, QT_TRANSLATE_NOOP("KeyNames", "Left Alt")},
+        {XKB_KEY_Alt_R, QT_TRANSLATE_NOOP("KeyNames", "Right Alt")},
+        {XKB_KEY_Meta_L, QT_TRANSLATE_NOOP("KeyNames", "Left Meta")},
+        {XKB_KEY_Meta_R, QT_TRANSLATE_NOOP("KeyNames", "Right Meta")},
+        {XKB_KEY_Super_L, QT_TRANSLATE_NOOP("KeyNames", "Left Super")},
+        {XKB_KEY_Super_R, QT_TRANSLATE_NOOP("KeyNames", "Right Super")},
+        {XKB_KEY_ISO_Level3_Shift, QT_TRANSLATE_NOOP("KeyNames", "AltGr")},
+        {XKB_KEY_space, QT_TRANSLATE_NOOP("KeyNames", "Space")},
+        {XKB_KEY_Return, QT_TRANSLATE_NOOP("KeyNames", "Return")},
+        {XKB_KEY_KP_Enter, QT_TRANSLATE_NOOP("KeyNames", "Enter")},
+        {XKB_KEY_BackSpace, QT_TRANSLATE_NOOP("KeyNames", "Backspace")},
+        {XKB_KEY_Tab, QT_TRANSLATE_NOOP("KeyNames", "Tab")},
+        {XKB_KEY_Escape, QT_TRANSLATE_NOOP("KeyNames", "Esc")},
+        {XKB_KEY_Prior, QT_TRANSLATE_NOOP("KeyNames", "PgUp")},
+        {XKB_KEY_Next, QT_TRANSLATE_NOOP("KeyNames", "PgDown")},
+        {XKB_KEY_Home, QT_TRANSLATE_NOOP("KeyNames", "Home")},
+        {XKB_KEY_End, QT_TRANSLATE_NOOP("KeyNames", "End")},
+        {XKB_KEY_Insert, QT_TRANSLATE_NOOP("KeyNames", "Ins")},
+        {XKB_KEY_Delete, QT_TRANSLATE_NOOP("KeyNames", "Del")},
+        {XKB_KEY_Caps_Lock, QT_TRANSLATE_NOOP("KeyNames", "Caps Lock")},
+        {XKB_KEY_Num_Lock, QT_TRANSLATE_NOOP("KeyNames", "Num Lock")},
+        {XKB_KEY_Scroll_Lock, QT_TRANSLATE_NOOP("KeyNames", "Scroll Lock")},
+        {XKB_KEY_Print, QT_TRANSLATE_NOOP("KeyNames", "Print")},
+        {XKB_KEY_Pause, QT_TRANSLATE_NOOP("KeyNames", "Pause")},
+        {XKB_KEY_Menu, QT_TRANSLATE_NOOP("KeyNames", "Menu")},
     };
     if (const auto it = names.find(sym); it != names.end())
-        return it.value();
+        return QCoreApplication::translate("KeyNames", it.value());
     if (sym >= XKB_KEY_F1 && sym <= XKB_KEY_F35)
         return QStringLiteral("F%1").arg(sym - XKB_KEY_F1 + 1);
     return {};
@@ -145,12 +146,12 @@ QString symbolLabel(xkb_keysym_t sym)
                         QByteArrayView(buffer).startsWith("KP_");
     if (const char32_t c = xkb_keysym_to_utf32(xkb_keysym_to_upper(sym)); c > u' ' && c != 0x7f) {
         const QString text = QString::fromUcs4(&c, 1);
-        return keypad ? QStringLiteral("Keypad ") + text : text;
+        return keypad ? QCoreApplication::translate("KeyNames", "Keypad %1").arg(text) : text;
     }
     if (keypad) {
         // Keypad keys with Num Lock off: KP_Home and the like.
         const QString rest = QString::fromLatin1(buffer + 3);
-        return QStringLiteral("Keypad ") + rest;
+        return QCoreApplication::translate("KeyNames", "Keypad %1").arg(rest);
     }
     return sym == XKB_KEY_NoSymbol ? QString() : QString::fromLatin1(buffer).replace(u'_', u' ');
 }

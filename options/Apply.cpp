@@ -5,6 +5,7 @@
 #include "audio/Audio.h"
 #include "game/Forms.h"
 #include "game/PingBopple.h"
+#include "i18n/Language.h"
 #include "input/Drivers.h"
 
 #include "platform/Zoom.h"
@@ -35,6 +36,7 @@ void apply(const Values& values)
     PingBopple& field = Forms::pingBopple();
     field.pauseOnFocusLoss = values.pauseOnFocusLoss;
     field.playInFullScreen = values.fullScreen;
+    field.setHighContrast(values.highContrast);
     input::setPlayers(field, values.players);
     audio::apply(values.soundEffects, values.soundVolume);
 }
@@ -42,6 +44,8 @@ void apply(const Values& values)
 void start()
 {
     settings().load();
+    // Before the first window: captions are set as windows are made.
+    i18n::use(settings().values().language);
     apply(settings().values());
     platform::onZoomChanged([](int percent) {
         Values values = settings().values();

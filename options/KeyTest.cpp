@@ -29,21 +29,22 @@ constexpr quint64 sameReportMs = 8;
 
 } // namespace
 
-const QString KeyTest::hintText =
-    QStringLiteral("Your keyboard cannot report this combination; choose other keys or a gamepad.");
+QString KeyTest::hintText()
+{
+    return tr("Your keyboard cannot report this combination; choose other keys or a gamepad.");
+}
 
 KeyTest::KeyTest()
-    : Form({QStringLiteral("Key test"), 1800 + (5850 - formWidth) / 2,
-            1335 + (4680 - formHeight) / 2, formWidth, formHeight, QColor()})
+    : Form({tr("Key test"), 1800 + (5850 - formWidth) / 2, 1335 + (4680 - formHeight) / 2,
+            formWidth, formHeight, QColor()})
 {
     Intro.move(margin, 180, formWidth - 2 * margin, 600);
-    Intro.setCaption(QStringLiteral(
-        "Both players: hold your keys, alone and together. Each key lights while the game "
-        "hears it."));
+    Intro.setCaption(tr("Both players: hold your keys, alone and together. Each key lights "
+                        "while the game hears it."));
     addControl(Intro);
     for (std::size_t player = 0; player < 2; ++player) {
         PlayerCaption[player].move(margin, rowTop[player] + 120, captionWidth, 255);
-        PlayerCaption[player].setCaption(QStringLiteral("Player %1").arg(player + 1));
+        PlayerCaption[player].setCaption(tr("Player %1").arg(player + 1));
         addControl(PlayerCaption[player]);
         for (std::size_t side = 0; side < 2; ++side) {
             const std::size_t i = 2 * player + side;
@@ -61,10 +62,10 @@ KeyTest::KeyTest()
     Hint.move(margin, 2280, formWidth - 2 * margin, 480);
     Hint.setColours(QColor(176, 0, 0), QColor());
     Hint.setVisible(false);
-    Hint.setCaption(hintText);
+    Hint.setCaption(hintText());
     addControl(Hint);
     Back.move(margin, 2940, formWidth - 2 * margin, 255);
-    Back.setCaption(QStringLiteral("Esc goes back to Options."));
+    Back.setCaption(tr("Esc goes back to Options."));
     addControl(Back);
 }
 
@@ -73,8 +74,8 @@ void KeyTest::showEvent(QShowEvent* event)
     const auto& keys = options::settings().values().players.keys;
     for (std::size_t i = 0; i < 4; ++i) {
         const auto direction = i % 2 == 0 ? PaddleDirection::Left : PaddleDirection::Right;
-        KeyName[i].setCaption(QStringLiteral("%1: %2").arg(
-            i % 2 == 0 ? "left" : "right", input::keyLabel(keys, int(i / 2) + 1, direction)));
+        KeyName[i].setCaption((i % 2 == 0 ? tr("left: %1") : tr("right: %1"))
+                                  .arg(input::keyLabel(keys, int(i / 2) + 1, direction)));
     }
     Hint.setVisible(false);
     releaseSeen_ = false;

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Shape.h"
 
+#include <QCoreApplication>
 #include <array>
 
 // The key test: both players hold their keys and see each one lit while the
@@ -11,6 +12,8 @@
 // keys they hold together. It has no controls, so every key reaches it; Esc
 // goes back to Options.
 class KeyTest : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(KeyTest)
+
 public:
     KeyTest();
 
@@ -24,7 +27,7 @@ public:
 
     bool isLit(std::size_t box) const { return held_[box]; }
 
-    static const QString hintText;
+    static QString hintText();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include "KeyTest.h"
 
 #include "game/Forms.h"
+#include "i18n/Language.h"
 #include "input/Gamepads.h"
 #include "input/KeyBindings.h"
 #include "input/KeyNames.h"
@@ -39,7 +40,26 @@ struct Choice {
     std::span<const int> items;
     const char* itemCaption; // %1 stands for the item
 };
-using Row = std::variant<Check, Choice>;
+// Two check boxes side by side, each in half the row.
+struct CheckPair {
+    Check left, right;
+};
+// One of a list, with its caption beside it.
+struct Pick {
+    const char* caption;
+    QString Values::*value;
+    std::vector<std::pair<QString, QString>> (*items)(); // as shown, as saved
+    const char* changeNote;                              // said once the player picks another
+};
+using Row = std::variant<Check, Choice, CheckPair, Pick>;
+
+std::vector<std::pair<QString, QString>> languageChoices()
+{
+    std::vector<std::pair<QString, QString>> choices{{Options::tr("System"), QString()}};
+    for (const i18n::Language& language : i18n::languages())
+        choices.emplace_back(language.name, language.code);
+    return choices;
+}
 
 struct Section {
     const char* caption;
@@ -50,10 +70,18 @@ struct Section {
 const std::vector<Section>& sections()
 {
     static const std::vector<Section> all{
-        {"Display",
-         {Choice{"Window size", &Values::zoom, platform::zoomSteps, "%1 %"},
-          Check{"Play in full screen", &Values::fullScreen}}},
-        {"Play", {Check{"Pause when the window loses focus", &Values::pauseOnFocusLoss}}},
+        {QT_TRANSLATE_NOOP("Options", "Display"),
+         {Choice{QT_TRANSLATE_NOOP("Options", "Window size"), &Values::zoom, platform::zoomSteps,
+                 "%1 %"},
+          CheckPair{Check{QT_TRANSLATE_NOOP("Options", "Play in full screen"), &Values::fullScreen},
+                    Check{QT_TRANSLATE_NOOP("Options", "High contrast"), &Values::highContrast}}}},
+        {QT_TRANSLATE_NOOP("Options", "Play"),
+         {Check{QT_TRANSLATE_NOOP("Options", "Pause when the window loses focus"),
+                &Values::pauseOnFocusLoss},
+          // Windows take their captions as they are made: a restart shows the new language.
+          Pick{QT_TRANSLATE_NOOP("Options", "&Language:"), &Values::language, languageChoices,
+               QT_TRANSLATE_NOOP("Options", "The game speaks the new language from its next "
+                                            "start.")}}},
     };
     return all;
 }
@@ -85,7 +113,9 @@ constexpr double soundCheckWidth = 1500, volumeWidth = 2400, volumeValueWidth = 
 
 double rowHeight(const Row& row)
 {
-    return std::holds_alternative<Check>(row) ? checkHeight : choiceHeight;
+    if (std::holds_alternative<Choice>(row))
+        return choiceHeight;
+    return std::holds_alternative<Pick>(row) ? driverHeight : checkHeight;
 }
 
 double sectionHeight(const Section& section)
@@ -124,31 +154,25 @@ double formHeight()
 // Over the middle of the start screen, which it replaces, and on the screen.
 constexpr double startLeft = 1800, startTop = 1335, startWidth = 5850, startHeight = 4680;
 
-const char* directionName(PaddleDirection d)
-{
-    return d == PaddleDirection::Left ? "left" : "right";
-}
-
 // The drivers a player may choose now, as the list shows them: the keys, each
 // pad plugged in, the chosen pad while it is not, the computer's levels.
 std::vector<std::pair<QString, input::Driver>> driverChoices(const input::Driver& chosen)
 {
     std::vector<std::pair<QString, input::Driver>> choices{
-        {QStringLiteral("Keyboard"), input::Driver::keyboard()}};
+        {Options::tr("Keyboard"), input::Driver::keyboard()}};
     bool chosenPlugged = chosen.kind != input::Driver::Kind::Gamepad;
     int number = 0;
     for (const auto& pad : input::gamepads::connected()) {
-        choices.emplace_back(QStringLiteral("Gamepad %1").arg(++number),
+        choices.emplace_back(Options::tr("Gamepad %1").arg(++number),
                              input::Driver::gamepad(pad.id));
         chosenPlugged = chosenPlugged || pad.id == chosen.pad;
     }
     if (!chosenPlugged)
-        choices.emplace_back(QStringLiteral("Gamepad (not plugged in)"), chosen);
-    for (auto [level, name] :
-         {std::pair{input::Level::Easy, "Easy"}, std::pair{input::Level::Normal, "Normal"},
-          std::pair{input::Level::Hard, "Hard"}})
-        choices.emplace_back(QStringLiteral("Computer: %1").arg(QLatin1String(name)),
-                             input::Driver::computer(level));
+        choices.emplace_back(Options::tr("Gamepad (not plugged in)"), chosen);
+    for (auto [level, name] : {std::pair{input::Level::Easy, Options::tr("Computer: Easy")},
+                               std::pair{input::Level::Normal, Options::tr("Computer: Normal")},
+                               std::pair{input::Level::Hard, Options::tr("Computer: Hard")}})
+        choices.emplace_back(name, input::Driver::computer(level));
     return choices;
 }
 
@@ -163,11 +187,53 @@ template <class T> void choose(T Values::*value, T chosen)
 struct Controls {
     std::vector<QWidget*>& tabOrder;
     std::vector<std::function<void()>>& showers;
+    std::vector<std::pair<QWidget*, QRectF>>& places; // widgets the window places, window twips
+    std::function<void(const QString&)> say;          // the window's message line
+    QPointF frameAt = {};                             // the section's top left, window twips
+
+    void add(QWidget* frame, double top, const Pick& row)
+    {
+        QWidget* window = frame->window();
+        auto* caption = new QLabel(Options::tr(row.caption), window);
+        auto* list = new QComboBox(window);
+        caption->setBuddy(list);
+        list->setAccessibleName(Options::tr(row.caption).remove(u'&').remove(u':'));
+        const double left = frameAt.x() + margin, at = frameAt.y() + top;
+        places.push_back({caption, {left, at, driverCaptionWidth, driverHeight}});
+        places.push_back(
+            {list, {left + driverCaptionWidth, at, rowWidth - driverCaptionWidth, driverHeight}});
+        for (const auto& [text, value] : row.items())
+            list->addItem(text, value);
+        QObject::connect(list, &QComboBox::activated, list,
+                         [list, value = row.value, note = row.changeNote, say = say](int index) {
+                             const QString picked = list->itemData(index).toString();
+                             if (picked == options::settings().values().*value)
+                                 return;
+                             choose(value, picked);
+                             say(Options::tr(note));
+                         });
+        showers.push_back([list, value = row.value] {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(std::max(0, list->findData(options::settings().values().*value)));
+        });
+        tabOrder.push_back(list);
+    }
 
     void add(QWidget* frame, double top, const Check& row)
     {
-        QCheckBox* box = platform::makeCheckBox(frame, QString::fromUtf8(row.caption),
-                                                {margin, top, rowWidth, checkHeight});
+        addCheck(frame, {margin, top, rowWidth, checkHeight}, row);
+    }
+
+    void add(QWidget* frame, double top, const CheckPair& row)
+    {
+        const double half = rowWidth / 2;
+        addCheck(frame, {margin, top, half, checkHeight}, row.left);
+        addCheck(frame, {margin + half, top, half, checkHeight}, row.right);
+    }
+
+    void addCheck(QWidget* frame, platform::TwipRect at, const Check& row)
+    {
+        QCheckBox* box = platform::makeCheckBox(frame, Options::tr(row.caption), at);
         // Clicked: the player's doing (mouse or Space), not showValues().
         QObject::connect(box, &QCheckBox::clicked, box,
                          [value = row.value](bool on) { choose(value, on); });
@@ -178,7 +244,7 @@ struct Controls {
 
     void add(QWidget* frame, double top, const Choice& row)
     {
-        QGroupBox* group = platform::makeFrame(frame, QString::fromUtf8(row.caption),
+        QGroupBox* group = platform::makeFrame(frame, Options::tr(row.caption),
                                                {margin, top, rowWidth, choiceHeight});
         const double step = (rowWidth - 2 * margin - itemWidth) / double(row.items.size() - 1);
         double left = margin;
@@ -202,14 +268,16 @@ struct Controls {
 } // namespace
 
 Options::Options()
-    : Form({QStringLiteral("Options"), std::max(0.0, startLeft + (startWidth - formWidth) / 2),
+    : Form({tr("Options"), std::max(0.0, startLeft + (startWidth - formWidth) / 2),
             startTop + (startHeight - formHeight()) / 2, formWidth, formHeight(), QColor()})
 {
-    Controls controls{tabOrder_, showers_};
+    Controls controls{tabOrder_, showers_, ownPlaces_,
+                      [this](const QString& message) { Message->setText(message); }};
     double top = margin;
     for (const Section& section : sections()) {
-        QGroupBox* frame = platform::makeFrame(this, QString::fromUtf8(section.caption),
+        QGroupBox* frame = platform::makeFrame(this, tr(section.caption),
                                                {margin, top, sectionWidth, sectionHeight(section)});
+        controls.frameAt = {margin, top};
         double rowTop = sectionTop;
         for (const Row& row : section.rows) {
             std::visit([&](const auto& r) { controls.add(frame, rowTop, r); }, row);
@@ -222,10 +290,10 @@ Options::Options()
     addSound();
 
     using platform::makeCommandButton;
-    Command1 = makeCommandButton(this, QStringLiteral("Reset to defaults"),
+    Command1 = makeCommandButton(this, tr("Reset to defaults"),
                                  {margin, buttonsTop(), buttonWidth, buttonHeight});
     Command2 = makeCommandButton(
-        this, QStringLiteral("Close"),
+        this, tr("Close"),
         {formWidth - margin - buttonWidth, buttonsTop(), buttonWidth, buttonHeight});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -248,15 +316,14 @@ Options::Options()
 // Who drives each paddle: a list for each player.
 void Options::addPlayers(double left, double top, double width)
 {
-    platform::makeFrame(this, QStringLiteral("Players"), {left, top, width, playersHeight});
+    platform::makeFrame(this, tr("Players"), {left, top, width, playersHeight});
     const double listLeft = left + margin + driverCaptionWidth;
     const double listWidth = width - 2 * margin - driverCaptionWidth;
     double rowTop = top + sectionTop;
     for (int player = 1; player <= 2; ++player) {
-        const QString name = QStringLiteral("Player %1").arg(player);
-        auto* caption = new QLabel(
-            QStringLiteral("Player &%1 (%2):").arg(player).arg(player == 1 ? "top" : "bottom"),
-            this);
+        const QString name = tr("Player %1").arg(player);
+        auto* caption =
+            new QLabel(player == 1 ? tr("Player &1 (top):") : tr("Player &2 (bottom):"), this);
         auto* list = new QComboBox(this);
         caption->setBuddy(list);
         list->setAccessibleName(name);
@@ -292,7 +359,7 @@ void Options::addPlayers(double left, double top, double width)
 void Options::addKeys(double left, double top, double width)
 {
     const double height = columnsBottom() - top;
-    platform::makeFrame(this, QStringLiteral("Keys"), {left, top, width, height});
+    platform::makeFrame(this, tr("Keys"), {left, top, width, height});
     const double rowLeft = left + margin, keyWidth = width - 2 * margin;
     double rowTop = top + sectionTop;
     for (int player = 1; player <= 2; ++player) {
@@ -314,7 +381,7 @@ void Options::addKeys(double left, double top, double width)
     Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ownPlaces_.push_back({Message, {rowLeft, rowTop, keyWidth, messageHeight}});
     Command3 = platform::makeCommandButton(
-        this, QStringLiteral("Key test..."),
+        this, tr("Key test..."),
         {rowLeft, top + height - sectionBottom - keyHeight, buttonWidth, keyHeight});
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     tabOrder_.push_back(Command3);
@@ -325,11 +392,11 @@ void Options::addSound()
 {
     // Half a gap below the columns, and as far above the window's bottom.
     const double top = columnsBottom() + gap / 2;
-    QGroupBox* frame = platform::makeFrame(this, QStringLiteral("Sound"),
-                                           {soundLeft, top, soundWidth, soundHeight});
-    SoundCheck = platform::makeCheckBox(frame, QStringLiteral("Sound &effects"),
+    QGroupBox* frame =
+        platform::makeFrame(this, tr("Sound"), {soundLeft, top, soundWidth, soundHeight});
+    SoundCheck = platform::makeCheckBox(frame, tr("Sound &effects"),
                                         {margin, sectionTop, soundCheckWidth, checkHeight});
-    SoundCheck->setAccessibleName(QStringLiteral("Sound effects"));
+    SoundCheck->setAccessibleName(tr("Sound effects"));
     connect(SoundCheck, &QCheckBox::clicked, this, [this](bool on) {
         choose(&Values::soundEffects, on);
         Volume->setEnabled(on);
@@ -340,7 +407,7 @@ void Options::addSound()
     Volume->setRange(0, 100);
     Volume->setSingleStep(5);
     Volume->setPageStep(10);
-    Volume->setAccessibleName(QStringLiteral("Volume"));
+    Volume->setAccessibleName(tr("Volume"));
     tabOrder_.push_back(Volume);
     const double volumeLeft = soundLeft + 2 * margin + soundCheckWidth;
     ownPlaces_.push_back({Volume, {volumeLeft, top + sectionTop, volumeWidth, checkHeight}});
@@ -372,11 +439,12 @@ void Options::showKeys()
     const auto& keys = options::settings().values().players.keys;
     for (std::size_t i = 0; i < keyRows_.size(); ++i) {
         const KeyRow& row = keyRows_[i];
-        const QString key = capturing_ == i ? QStringLiteral("press a key")
-                                            : input::keyLabel(keys, row.player, row.direction);
-        const QString caption = QStringLiteral("Player %1 %2: %3")
+        const QString key =
+            capturing_ == i ? tr("press a key") : input::keyLabel(keys, row.player, row.direction);
+        const QString caption = (row.direction == PaddleDirection::Left ? tr("Player %1 left: %2")
+                                                                        : tr("Player %1 right: %2"))
                                     .arg(row.player)
-                                    .arg(QLatin1String(directionName(row.direction)), key);
+                                    .arg(key);
         row.button->setText(caption);
         row.button->setAccessibleName(caption);
     }
@@ -386,9 +454,10 @@ void Options::capture(std::size_t row)
 {
     capturing_ = row;
     keyRows_[row].button->setFocus();
-    Message->setText(QStringLiteral("Press the key for player %1's %2; Esc cancels.")
-                         .arg(keyRows_[row].player)
-                         .arg(QLatin1String(directionName(keyRows_[row].direction))));
+    Message->setText((keyRows_[row].direction == PaddleDirection::Left
+                          ? tr("Press the key for player %1's left; Esc cancels.")
+                          : tr("Press the key for player %1's right; Esc cancels."))
+                         .arg(keyRows_[row].player));
     showKeys();
 }
 
@@ -408,8 +477,8 @@ void Options::keyCaptured(const QKeyEvent& event)
     const KeyRow& row = keyRows_[*capturing_];
     const QString key = input::keynames::nameOf(event.nativeScanCode());
     if (key.isEmpty()) {
-        endCapture(QStringLiteral("That key cannot be used: the keyboard does not say which "
-                                  "key it is."));
+        endCapture(tr("That key cannot be used: the keyboard does not say which "
+                      "key it is."));
         return;
     }
     options::Values values = options::settings().values();

@@ -3,6 +3,7 @@
 #include "game/PaddleIntent.h"
 #include "platform/Form.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ class QSlider;
 // a control bound to one setting. A change takes effect and is saved at once;
 // Close, the close box and Esc go back to the start screen.
 class Options : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(Options)
+
 public:
     Options();
 

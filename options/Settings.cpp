@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 
+#include "i18n/Language.h"
 #include "platform/Zoom.h"
 
 #include <QFile>
@@ -71,9 +72,24 @@ QString encodeBool(bool on)
     return on ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+std::optional<QString> decodeLanguage(const QString& text)
+{
+    if (text == u"system")
+        return QString();
+    if (i18n::isKnown(text))
+        return text;
+    return std::nullopt;
+}
+
+QString encodeLanguage(QString code)
+{
+    return code.isEmpty() ? QStringLiteral("system") : code;
+}
+
 constexpr Codec<int> zoomStep{decodeZoom, encodeNumber};
 constexpr Codec<bool> boolean{decodeBool, encodeBool};
 constexpr Codec<int> percent{decodePercent, encodeNumber};
+constexpr Codec<QString> language{decodeLanguage, encodeLanguage};
 constexpr Codec<input::Driver> driver{input::parseDriver,
                                       [](input::Driver d) { return input::driverText(d); }};
 constexpr Codec<input::PlayerKeys> playerKeys{
@@ -115,6 +131,8 @@ constexpr Entry playerEntry(const char* key)
 const Entry table[] = {
     entry<&Values::zoom, zoomStep>("display/zoom"),
     entry<&Values::fullScreen, boolean>("display/fullScreen"),
+    entry<&Values::highContrast, boolean>("display/highContrast"),
+    entry<&Values::language, language>("display/language"),
     entry<&Values::pauseOnFocusLoss, boolean>("play/pauseOnFocusLoss"),
     playerEntry<&input::Players::drivers, 0, driver>("controls/player1"),
     playerEntry<&input::Players::drivers, 1, driver>("controls/player2"),

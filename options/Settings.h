@@ -16,6 +16,8 @@ struct Values {
     input::Players players;       // who drives each paddle, and the players' keys
     bool soundEffects = true;     // the sounds of play
     int soundVolume = 70;         // percent, 0..100
+    QString language = {};        // a code of i18n::languages(); empty: the system's
+    bool highContrast = false;    // the field's high-contrast colours
 
     bool operator==(const Values&) const = default;
 };

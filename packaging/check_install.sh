@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvandel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck source-path=SCRIPTDIR
 # Installs the build into a scratch prefix and checks what a desktop gets from it: a launcher
 # and metainfo their validators accept, the game's icon at every size, names that agree with
-# each other, and a launcher command that starts the game (in a private X server).
+# each other, screenshots that are files of the repository, a manual page man reads without
+# a warning, and a launcher command that starts the game (in a private X server).
 # Usage: check_install.sh CMAKE BUILD_DIR WORK_DIR APP_ID ICON_SIZE...
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 cmake=$1 build=$2 work=$3 id=$4
@@ -32,8 +35,30 @@ quiet()
 }
 e2e_begin launcher "" "$work"
 e2e_check "desktop-file-validate accepts $desktop" quiet desktop-file-validate "$desktop"
-e2e_check "appstreamcli validate --no-net accepts $metainfo" \
-    appstreamcli validate --no-net "$metainfo"
+e2e_check "appstreamcli validate --pedantic --no-net accepts $metainfo" \
+    appstreamcli validate --pedantic --no-net "$metainfo"
+
+# Each screenshot's address ends in its path in the repository, after the branch.
+source_dir=$(dirname "$0")/..
+while read -r path; do
+    e2e_check "the screenshot $path is a PNG file of the repository" \
+        test "$(od -An -tx1 -N4 "$source_dir/$path" 2>/dev/null | tr -d ' ')" = 89504e47
+done < <(sed -n 's|.*<image>https://[^<]*/main/\([^<]*\)</image>.*|\1|p' "$metainfo")
+e2e_check "the metainfo has screenshots" grep -q "<image>" "$metainfo"
+
+manpage=$share/man/man6/vurod-bopple.6.gz
+e2e_check "lexgrog finds the manual page's name line" lexgrog "$manpage"
+# As lintian reads it: any warning of groff or man fails.
+man_warnings()
+{
+    local out
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" 2>&1 >/dev/null)
+    [ -z "$out" ] || printf '    %s\n' "$out"
+    [ -z "$out" ]
+}
+e2e_check "man reads the manual page without a warning" man_warnings "$manpage"
+e2e_check "the copyright and the changelog are in share/doc/vurod-bopple" \
+    test -s "$share/doc/vurod-bopple/copyright" -a -s "$share/doc/vurod-bopple/changelog.gz"
 
 # "WxH" from a PNG's header, or nothing when the file is not a PNG.
 png_size()
@@ -74,9 +99,10 @@ command=$(field Exec)
 e2e_check "the metainfo provides the launcher's command ($command)" \
     grep -q "<binary>$command</binary>" "$metainfo"
 
-# The launcher's command, looked up the way a desktop does, starts the game.
-E2E_GAME=$(PATH=$prefix/bin command -v "$command") ||
-    e2e_fail "Exec=$command is not a program in $prefix/bin"
+# The launcher's command, looked up the way a desktop does, starts the game: Debian's path
+# has /usr/games, where the game goes.
+E2E_GAME=$(PATH=$prefix/games command -v "$command") ||
+    e2e_fail "Exec=$command is not a program in $prefix/games"
 e2e_start_game
 e2e_expect start
 e2e_click start.quit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program icon the game paints for its windows to PNG files for the desktop's
 // icon theme. Each size is painted at that size, as the game does, so small icons stay crisp.
 // Usage: render_program_icon OUTPUT_DIR NAME SIZE...

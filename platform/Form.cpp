@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Fonts.h"
+#include "FormAccessible.h"
 #include "KeyCodes.h"
 #include "LightControl.h"
 #include "PixelGrid.h"
@@ -73,6 +74,7 @@ Form::Form(const Layout& layout)
         pal.setColor(QPalette::Window, layout.background);
     setPalette(pal);
     setAutoFillBackground(true);
+    installFormAccessible();
     // The window itself is never a Tab stop: keys reach it when no control of
     // its own has the focus.
     // The zoom keys work whichever control has the focus (see eventFilter).
@@ -81,8 +83,10 @@ Form::Form(const Layout& layout)
 
 Form::~Form()
 {
-    for (auto* control : controls_)
+    for (auto* control : controls_) {
+        forgetAccessible(*control);
         control->form_ = nullptr;
+    }
 }
 
 void Form::load()
@@ -208,6 +212,7 @@ void Form::removeControl(LightControl& control)
 {
     std::erase(controls_, &control);
     std::erase(dirty_, &control);
+    forgetAccessible(control);
     if (pressed_ == &control)
         pressed_ = nullptr;
     update(toWindow(control.painted_));

@@ -1,6 +1,7 @@
 #include "LightControl.h"
 
 #include "Form.h"
+#include "FormAccessible.h"
 #include "Twips.h"
 
 namespace platform {
@@ -57,6 +58,8 @@ void LightControl::setVisible(bool visible)
     if (visible != visible_) {
         visible_ = visible;
         changed();
+        if (accessibleId_) // only what a screen reader has seen
+            accessibleVisibilityChanged(*this);
     }
 }
 

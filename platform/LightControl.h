@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <functional>
 
 class QPainter;
@@ -36,6 +37,19 @@ public:
     // Click, for the controls that take one.
     std::function<void()> onClick;
 
+    // What a screen reader calls the control. Without one the control is left out of its
+    // window's accessible tree, except a label, which is read by its caption. In a label's name,
+    // %1 stands for its caption as it is when read.
+    const QString& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const QString& name) { accessibleName_ = name; }
+
+    // The window it is on, if any.
+    Form* form() const { return form_; }
+
+    // The accessible interface made for it (FormAccessible), 0 while none is.
+    unsigned accessibleId() const { return accessibleId_; }
+    void setAccessibleId(unsigned id) { accessibleId_ = id; }
+
     // Pixels this control may paint on, in pixels of its form's layout (before
     // the form's zoom).
     virtual QRect paintArea() const;
@@ -54,6 +68,8 @@ private:
     bool visible_ = true;
     bool dirty_ = false;
     QRect painted_; // the area last handed to the form for painting
+    QString accessibleName_;
+    unsigned accessibleId_ = 0;
 };
 
 } // namespace platform

@@ -39,18 +39,20 @@ void streak(platform::Line& line, double x1, double y1, double x2, double y2)
 About::About()
     : Form({QString(), 1080, 1920, 6465, 2820, QColor(), Border::None})
 {
+    // No title bar, but screen readers still name the window.
+    setAccessibleName(tr("About Vurod Bopple"));
     inFrame(Frame1, 0, 0, 6225, 2715);
     Frame1.setBorder(palette().color(QPalette::Mid));
     Frame1.onClick = [this] { Frame1_Click(); };
 
-    boldArial(lblCompanyProduct, QStringLiteral("This game was made by:"), 18, 1800, 720, 4230,
+    boldArial(lblCompanyProduct, tr("This game was made by:"), 18, 1800, 720, 4230,
               435);
     boldArial(lblProductName, QStringLiteral("Orvandel"), 32.25, 120, 1200, 5940, 765);
     boldArial(lblPlatform, QStringLiteral("Vurod Bopple"), 15.75, 4320, 2040, 1785, 360,
               Qt::AlignRight);
-    boldArial(lblVersion, QStringLiteral("Version 1.0"), 12, 4800, 2400, 1275, 285, Qt::AlignRight);
+    boldArial(lblVersion, tr("Version 1.0"), 12, 4800, 2400, 1275, 285, Qt::AlignRight);
     inFrame(Label1, 120, 2400, 1935, 255);
-    Label1.setCaption(QStringLiteral("Press any key to continue"));
+    Label1.setCaption(tr("Press any key to continue"));
 
     // A ball with motion streaks behind it.
     inFrame(Shape1, 480, 240, 975, 615);

@@ -5,10 +5,14 @@
 #include "platform/Line.h"
 #include "platform/Shape.h"
 
+#include <QCoreApplication>
+
 // Who made the game. No title bar, but a raised dialog edge, drawn by the window
 // itself since the window system frames nothing without a title bar. Any
 // character key or a click on the frame goes back to the start screen.
 class About : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(About)
+
 public:
     About();
 

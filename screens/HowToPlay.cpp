@@ -19,15 +19,15 @@ struct Text {
 
 // The key table, read as rows: "Player 1" / "Player 2", then LEFT and RIGHT.
 constexpr Text table[] = {
-    {0, 120, 120, 3255, 375, "Player 1 is the top paddle", 13.5},
-    {1, 120, 600, 3735, 375, "Player 2 is the bottom paddle", 13.5},
-    {2, 1080, 1320, 855, 255, "Player 1", 12},
-    {5, 2520, 1320, 855, 255, "Player 2", 12},
-    {8, 120, 1680, 735, 255, "LEFT :", 12},
-    {6, 1080, 1680, 855, 255, "left key", 12},
+    {0, 120, 120, 3255, 375, QT_TRANSLATE_NOOP("HowToPlay", "Player 1 is the top paddle"), 13.5},
+    {1, 120, 600, 3735, 375, QT_TRANSLATE_NOOP("HowToPlay", "Player 2 is the bottom paddle"), 13.5},
+    {2, 1080, 1320, 855, 255, QT_TRANSLATE_NOOP("HowToPlay", "Player 1"), 12},
+    {5, 2520, 1320, 855, 255, QT_TRANSLATE_NOOP("HowToPlay", "Player 2"), 12},
+    {8, 120, 1680, 735, 255, QT_TRANSLATE_NOOP("HowToPlay", "LEFT :"), 12},
+    {6, 1080, 1680, 855, 255, QT_TRANSLATE_NOOP("HowToPlay", "left key"), 12},
     {3, 2760, 1680, 255, 255, "a", 12},
-    {9, 120, 2040, 975, 255, "RIGHT :", 12},
-    {7, 1080, 2040, 975, 375, "right key", 12},
+    {9, 120, 2040, 975, 255, QT_TRANSLATE_NOOP("HowToPlay", "RIGHT :"), 12},
+    {7, 1080, 2040, 975, 375, QT_TRANSLATE_NOOP("HowToPlay", "right key"), 12},
     {4, 2760, 2040, 255, 255, "s", 12},
 };
 
@@ -48,23 +48,22 @@ void rule(platform::Line& line, double y)
 } // namespace
 
 HowToPlay::HowToPlay()
-    : Form({QStringLiteral("Instructions"), 2730, 1845, 3900, 5130, Qt::black})
+    : Form({tr("Instructions"), 2730, 1845, 3900, 5130, Qt::black})
 {
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     for (const Text& t : table) {
         auto& label = Label1(t.index);
-        whiteOnBlack(label, QString::fromLatin1(t.caption), t.left, t.top, t.width, t.height);
+        whiteOnBlack(label, tr(t.caption), t.left, t.top, t.width, t.height);
         label.setFont(platform::fontOf(sansSerif, t.points));
         addControl(label);
     }
-    whiteOnBlack(
-        Label3,
-        QStringLiteral("If the ball hits the paddle on the side, then the ball will start "
-                       "to bounce inside the paddle, giving you a chance to save the ball! "),
-        240, 2520, 3135, 1575);
+    whiteOnBlack(Label3,
+                 tr("If the ball hits the paddle on the side, then the ball will start "
+                    "to bounce inside the paddle, giving you a chance to save the ball! "),
+                 240, 2520, 3135, 1575);
     Label3.setFont(platform::fontOf(sansSerif, 12));
-    whiteOnBlack(Label2, QStringLiteral("Press Esc to stop playing in the middle of a game"), 1920,
-                 4440, 1815, 495);
+    whiteOnBlack(Label2, tr("Press Esc to stop playing in the middle of a game"), 1920, 4440, 1815,
+                 495);
     addControl(Label3);
     addControl(Label2);
 
@@ -74,7 +73,7 @@ HowToPlay::HowToPlay()
     for (auto* line : {&Line1, &Line2, &Line3})
         addControl(*line);
 
-    Command1 = platform::makeCommandButton(this, QStringLiteral("Back"), {120, 4320, 1575, 615});
+    Command1 = platform::makeCommandButton(this, tr("Back"), {120, 4320, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->setFocus();
 }

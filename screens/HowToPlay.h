@@ -5,10 +5,14 @@
 #include "platform/Label.h"
 #include "platform/Line.h"
 
+#include <QCoreApplication>
+
 class QPushButton;
 
 // The instructions: who steers which paddle with which keys, and one rule of play.
 class HowToPlay : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(HowToPlay)
+
 public:
     HowToPlay();
 

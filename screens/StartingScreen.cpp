@@ -54,12 +54,12 @@ StartingScreen::StartingScreen()
     }
 
     using platform::makeCommandButton;
-    Command1 = makeCommandButton(this, QStringLiteral("Play"), {360, 2640, 1575, 615});
-    Command2 = makeCommandButton(this, QStringLiteral("Quit"), {3960, 2640, 1575, 615});
-    Command3 = makeCommandButton(this, QStringLiteral("How to Play"), {360, 3840, 1575, 615});
-    Command4 = makeCommandButton(this, QStringLiteral("About"), {3960, 3840, 1575, 615});
+    Command1 = makeCommandButton(this, tr("Play"), {360, 2640, 1575, 615});
+    Command2 = makeCommandButton(this, tr("Quit"), {3960, 2640, 1575, 615});
+    Command3 = makeCommandButton(this, tr("How to Play"), {360, 3840, 1575, 615});
+    Command4 = makeCommandButton(this, tr("About"), {3960, 3840, 1575, 615});
     // In the free strip between the rule and the buttons, clear of the streaks.
-    Command5 = makeCommandButton(this, QStringLiteral("Options"), {2325, 2145, 1200, 390});
+    Command5 = makeCommandButton(this, tr("Options"), {2325, 2145, 1200, 390});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

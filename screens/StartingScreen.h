@@ -6,10 +6,14 @@
 #include "platform/Line.h"
 #include "platform/Shape.h"
 
+#include <QCoreApplication>
+
 class QPushButton;
 
 // The start screen: the title, a little decoration, and the way in.
 class StartingScreen : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(StartingScreen)
+
 public:
     StartingScreen();
 

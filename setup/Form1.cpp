@@ -30,33 +30,33 @@ struct Entries {
 } // namespace
 
 Form1::Form1()
-    : Form({QStringLiteral("Custom Rules"), 2835, 1635, 3165, 3585, QColor()})
+    : Form({tr("Custom Rules"), 2835, 1635, 3165, 3585, QColor()})
 {
     using platform::makeCheckBox;
     using platform::makeCommandButton;
     using platform::makeOptionButton;
     using platform::makeTextBox;
 
-    caption(Label1, QStringLiteral("Number of Balls"), 120, 120, 1335, 255);
-    caption(Label2, QStringLiteral("Time Limit (seconds)"), 1440, 600, 975, 375);
-    caption(Label3, QStringLiteral("Regeneration Time(seconds)"), 120, 2040, 1095, 495);
-    caption(Label4, QStringLiteral("Balls regenerated"), 1800, 2040, 855, 495);
+    caption(Label1, tr("Number of Balls"), 120, 120, 1335, 255);
+    caption(Label2, tr("Time Limit (seconds)"), 1440, 600, 975, 375);
+    caption(Label3, tr("Regeneration Time(seconds)"), 120, 2040, 1095, 495);
+    caption(Label4, tr("Balls regenerated"), 1800, 2040, 855, 495);
     for (auto* label : {&Label1, &Label2, &Label3, &Label4})
         addControl(*label);
 
     Text1 = makeTextBox(this, QString(), {1320, 120, 1575, 285}, Label1.caption());
     Text2 = makeTextBox(this, QStringLiteral("60"), {2280, 600, 615, 405}, Label2.caption());
-    Frame1 = platform::makeFrame(this, QStringLiteral("Game Speed"), {120, 480, 1215, 1455});
-    Option1 = makeOptionButton(Frame1, QStringLiteral("Slow"), {120, 240, 975, 255});
-    Option2 = makeOptionButton(Frame1, QStringLiteral("Medium"), {120, 600, 975, 375});
-    Option3 = makeOptionButton(Frame1, QStringLiteral("Fast"), {120, 1080, 975, 255});
-    Check1 = makeCheckBox(this, QStringLiteral("Regenerating Balls"), {1440, 1080, 1575, 495});
+    Frame1 = platform::makeFrame(this, tr("Game Speed"), {120, 480, 1215, 1455});
+    Option1 = makeOptionButton(Frame1, tr("Slow"), {120, 240, 975, 255});
+    Option2 = makeOptionButton(Frame1, tr("Medium"), {120, 600, 975, 375});
+    Option3 = makeOptionButton(Frame1, tr("Fast"), {120, 1080, 975, 255});
+    Check1 = makeCheckBox(this, tr("Regenerating Balls"), {1440, 1080, 1575, 495});
     Check3 =
-        makeCheckBox(this, QStringLiteral("Balls Bounce off each other"), {1440, 1560, 1695, 375});
+        makeCheckBox(this, tr("Balls Bounce off each other"), {1440, 1560, 1695, 375});
     Text3 = makeTextBox(this, QStringLiteral("10"), {1200, 2040, 495, 495}, Label3.caption());
     Text4 = makeTextBox(this, QStringLiteral("1"), {2760, 2040, 375, 495}, Label4.caption());
-    Command1 = makeCommandButton(this, QStringLiteral("OK"), {120, 2640, 1455, 855});
-    Command2 = makeCommandButton(this, QStringLiteral("Cancel"), {1680, 2640, 1455, 855});
+    Command1 = makeCommandButton(this, tr("OK"), {120, 2640, 1455, 855});
+    Command2 = makeCommandButton(this, tr("Cancel"), {1680, 2640, 1455, 855});
 
     connect(Option1, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 100; });
     connect(Option2, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 50; });
@@ -82,7 +82,7 @@ void Form1::Form_Unload()
 
 void Form1::CustomE()
 {
-    platform::MsgBox(QStringLiteral("You must fill out everything"));
+    platform::MsgBox(tr("You must fill out everything"));
 }
 
 void Form1::Command1_Click()
@@ -96,7 +96,7 @@ void Form1::Command1_Click()
     try {
         const double balls = platform::toReal(Text1->text());
         if (balls > 13 || balls < 1) {
-            platform::MsgBox(QStringLiteral("Number of balls is too high or too low"));
+            platform::MsgBox(tr("Number of balls is too high or too low"));
             return;
         }
         e.lastBall = platform::roundToInteger(balls - 1);

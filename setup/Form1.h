@@ -3,6 +3,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -12,6 +14,8 @@ class QRadioButton;
 // The Custom Rules dialog: number of balls, time limit, speed, regeneration
 // and ball-to-ball bouncing, checked as a whole before a game starts.
 class Form1 : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     Form1();
 

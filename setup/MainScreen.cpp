@@ -28,20 +28,25 @@ void modePicture(platform::Image& image, const QString& text, double left, doubl
 MainScreen::MainScreen()
     : Form({QStringLiteral("Vurod Bopple"), 2310, 2160, 4905, 2985, Qt::black})
 {
-    modePicture(Label1, QStringLiteral("CLASSIC BOPPLE"), 120, 120);
-    modePicture(Label3, QStringLiteral("VUROD BOPPLE"), 2520, 120);
-    modePicture(Label2, QStringLiteral("PARTY BOPPLE"), 120, 1200);
-    modePicture(Label4, QStringLiteral("BOUNCE BOPPLE"), 2520, 1200);
+    modePicture(Label1, tr("CLASSIC BOPPLE"), 120, 120);
+    modePicture(Label3, tr("VUROD BOPPLE"), 2520, 120);
+    modePicture(Label2, tr("PARTY BOPPLE"), 120, 1200);
+    modePicture(Label4, tr("BOUNCE BOPPLE"), 2520, 1200);
     Label1.onClick = [this] { StartPreset(classic); };
     Label3.onClick = [this] { StartPreset(vurod); };
     Label2.onClick = [this] { StartPreset(party); };
     Label4.onClick = [this] { StartPreset(bounce); };
+    // Screen readers name each picture after its mode, in words rather than capitals.
+    Label1.setAccessibleName(tr("Classic Bopple"));
+    Label3.setAccessibleName(tr("Vurod Bopple"));
+    Label2.setAccessibleName(tr("Party Bopple"));
+    Label4.setAccessibleName(tr("Bounce Bopple"));
     for (auto* image : {&Label1, &Label3, &Label2, &Label4})
         addControl(*image);
 
     Label5 =
-        platform::makeCommandButton(this, QStringLiteral("Custom Rules"), {360, 2280, 1815, 615});
-    Command1 = platform::makeCommandButton(this, QStringLiteral("Exit"), {2760, 2280, 1815, 615});
+        platform::makeCommandButton(this, tr("Custom Rules"), {360, 2280, 1815, 615});
+    Command1 = platform::makeCommandButton(this, tr("Exit"), {2760, 2280, 1815, 615});
     connect(Label5, &QPushButton::clicked, this, [this] { Label5_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     platform::setTabOrder({Label5, Command1});

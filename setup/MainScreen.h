@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 class QPushButton;
@@ -10,6 +11,8 @@ class QPushButton;
 // The mode select screen: four picture buttons start a preset game; Custom
 // Rules opens the dialog; Exit goes back to the start screen.
 class MainScreen : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(MainScreen)
+
 public:
     // The settings one preset writes; a setting left empty keeps the value
     // the previous game left.

@@ -147,7 +147,9 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QStringList>("stops");
         const QStringList rest{"Play in full screen",
+                               "High contrast",
                                "Pause when the window loses focus",
+                               "Language",
                                "Player 1",
                                "Player 2",
                                "Player 1 left: Left",
@@ -181,9 +183,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Esc") << 0 << "Escape";
         QTest::newRow("Esc on a check box") << 2 << "Escape";
-        QTest::newRow("Esc on a button") << 12 << "Escape";
-        QTest::newRow("Return on Close") << 13 << "Return";
-        QTest::newRow("Space on Close") << 13 << "Space";
+        QTest::newRow("Esc on a button") << 14 << "Escape";
+        QTest::newRow("Return on Close") << 15 << "Return";
+        QTest::newRow("Space on Close") << 15 << "Space";
         QTest::newRow("Close clicked") << 0 << "click";
         QTest::newRow("close box") << 0 << "close box";
     }

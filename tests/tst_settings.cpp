@@ -147,6 +147,12 @@ private slots:
         QTest::newRow("every value set")
             << QByteArray("[display]\nzoom=250\nfullScreen=true\n[play]\npauseOnFocusLoss=false\n")
             << with(250, true, false) << QStringList();
+        Values polish = defaults;
+        polish.language = QStringLiteral("pl");
+        QTest::newRow("a language")
+            << QByteArray("[display]\nlanguage=pl\n") << polish << QStringList();
+        QTest::newRow("the system's language")
+            << QByteArray("[display]\nlanguage=system\n") << defaults << QStringList();
         QTest::newRow("as written by hand on another system")
             << QByteArray("\xef\xbb\xbf; comment\r\n[play]\r\n pauseOnFocusLoss = false \r\n"
                           "# comment\r\n\r\n[ display ]\r\nzoom\t=\t300\r\n")
@@ -207,6 +213,11 @@ private slots:
             {"full screen in capitals", "[display]\nfullScreen=TRUE", "display/fullScreen"},
             {"full screen as a word", "[display]\nfullScreen=yes", "display/fullScreen"},
             {"pause empty", "[play]\npauseOnFocusLoss=", "play/pauseOnFocusLoss"},
+            {"language not spoken", "[display]\nlanguage=ja", "display/language"},
+            {"language in capitals", "[display]\nlanguage=DE", "display/language"},
+            {"language as a locale", "[display]\nlanguage=de_DE.UTF-8", "display/language"},
+            {"language a path", "[display]\nlanguage=../../../tmp/x", "display/language"},
+            {"language empty", "[display]\nlanguage=", "display/language"},
             {"pause with a control character", "[play]\npauseOnFocusLoss=false\\x1b",
              "play/pauseOnFocusLoss"},
         };
@@ -219,7 +230,7 @@ private slots:
                 expected.zoom = 100;
             else if (key == "display/fullScreen")
                 expected.fullScreen = false;
-            else
+            else if (key == "play/pauseOnFocusLoss")
                 expected.pauseOnFocusLoss = true;
             // The bad line comes last: in an INI file the last of a key wins.
             QTest::newRow(b.name) << others + b.line + "\n"

@@ -13,7 +13,8 @@
 # file at a moment T were all played by T, so the first sample is at most T - N / rate, and the
 # smallest such bound over many polls misses the truth by parec's delivery delay only. The null
 # sink renders up to one block (about 10 ms with this recording) ahead of its clock, so a
-# sound may seem that much early: moments read from the recording are good to PULSE_SLACK_MS.
+# sound may seem that much early: moments read from the recording are good to PULSE_SLACK_MS,
+# which pulse_analyse widens by as much as the alignment moved during the recording.
 
 PULSE_RATE=48000
 PULSE_WINDOW_MS=5
@@ -126,6 +127,9 @@ pulse_analyse()
             printf "%.1f %.1f\n", early, late
         }' "$PULSE_DIR/sizes.txt")"
     PULSE_DRIFT=$(awk -v a="$PULSE_T0" -v b="$last" 'BEGIN {printf "%.1f", b - a}')
+    # The alignment is no better than it moved: on a busy machine the sink runs further ahead.
+    PULSE_SLACK_MS=$(awk -v s="$PULSE_SLACK_MS" -v d="$PULSE_DRIFT" \
+        'BEGIN {d = d < 0 ? -d : d; printf "%d", s + d + 0.999}')
     local per=$((PULSE_RATE * PULSE_WINDOW_MS / 1000))
     od -An -v -td2 -w2 "$PULSE_DIR/rec.raw" |
         awk -v per="$per" -v t0="$PULSE_T0" -v w="$PULSE_WINDOW_MS" '

@@ -13,13 +13,15 @@ inline char* toString(const Values& v)
     const input::Players& p = v.players;
     return QTest::toString(
         QStringLiteral("zoom %1, full screen %2, pause on focus loss %3, players \"%4\" \"%5\", "
-                       "keys \"%6\" \"%7\", sound %8 at %9 %")
+                       "keys \"%6\" \"%7\", sound %8 at %9 %, language \"%10\", high contrast %11")
             .arg(v.zoom)
             .arg(v.fullScreen)
             .arg(v.pauseOnFocusLoss)
             .arg(input::driverText(p.drivers[0]), input::driverText(p.drivers[1]),
                  input::playerKeysText(p.keys[0]), input::playerKeysText(p.keys[1]))
             .arg(v.soundEffects)
-            .arg(v.soundVolume));
+            .arg(v.soundVolume)
+            .arg(v.language)
+            .arg(v.highContrast));
 }
 } // namespace options

@@ -1,0 +1,35 @@
+#include "Access.h"
+
+#include "Announcer.h"
+
+#include <memory>
+
+namespace a11y {
+
+namespace {
+
+std::unique_ptr<Announcer>& instance()
+{
+    static std::unique_ptr<Announcer> made;
+    return made;
+}
+
+} // namespace
+
+void start()
+{
+    if (!instance())
+        instance() = std::make_unique<Announcer>();
+}
+
+void shutDown()
+{
+    instance().reset();
+}
+
+Announcer* announcer()
+{
+    return instance().get();
+}
+
+} // namespace a11y

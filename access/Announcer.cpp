@@ -1,0 +1,134 @@
+#include "Announcer.h"
+
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+
+#include <algorithm>
+
+namespace a11y {
+
+namespace {
+
+// A window that is already made: announcements never make one.
+template <class Window> Window* loaded()
+{
+    for (platform::Form* form : Forms::loadedWindows())
+        if (auto* window = dynamic_cast<Window*>(form))
+            return window;
+    return nullptr;
+}
+
+void attach(platform::Notice& notice, platform::Form* form)
+{
+    if (notice.form() == form)
+        return;
+    if (notice.form())
+        notice.form()->removeControl(notice);
+    form->addControl(notice);
+}
+
+} // namespace
+
+Announcer::Announcer()
+{
+    quiet_.setEnabled(false);
+    quiet_.setInterval(quietMs);
+    quiet_.setHandler([this] { quietOver(); });
+    GameEvents::addListener(this);
+}
+
+Announcer::~Announcer()
+{
+    GameEvents::removeListener(this);
+}
+
+void Announcer::gameEvent(const GameEvent& event)
+{
+    const auto& g = Module1::Game;
+    switch (event.kind) {
+    case GameEventKind::Countdown:
+        queue(Kind::Countdown, QString::number(event.digit));
+        break;
+    case GameEventKind::Go:
+        queue(Kind::Countdown, tr("Go!"));
+        break;
+    case GameEventKind::Point:
+        queue(Kind::Point,
+              tr("Player %1 scores, %2 to %3").arg(event.player).arg(g.Score(1)).arg(g.Score(2)));
+        break;
+    case GameEventKind::GameEnd:
+        if (const WinForm* result = loaded<WinForm>())
+            queue(Kind::Result, tr("%1 %2 to %3")
+                                    .arg(result->Label1.caption().trimmed())
+                                    .arg(g.Score(1))
+                                    .arg(g.Score(2)));
+        break;
+    default:
+        break; // hits and serves: the sound tells them
+    }
+}
+
+void Announcer::queue(Kind kind, const QString& text)
+{
+    const auto& g = Module1::Game;
+    const auto sameKind = [kind](const Waiting& w) { return w.kind == kind; };
+    switch (kind) {
+    case Kind::Point:
+        if (auto it = std::find_if(waiting_.begin(), waiting_.end(), sameKind);
+            it != waiting_.end()) {
+            ++it->points;
+            it->text = tr("%n points scored, %1 to %2", nullptr, it->points)
+                           .arg(g.Score(1))
+                           .arg(g.Score(2));
+            return;
+        }
+        break;
+    case Kind::Countdown:
+        std::erase_if(waiting_, sameKind); // a digit gone by is not worth hearing
+        break;
+    case Kind::Result:
+        waiting_.clear(); // it tells the final score
+        break;
+    }
+    waiting_.push_back({kind, text, 1});
+    if (!quiet_.isEnabled())
+        sayNext();
+}
+
+void Announcer::sayNext()
+{
+    quiet_.setInterval(quietMs);
+    while (!waiting_.empty()) {
+        const bool result = waiting_.front().kind == Kind::Result;
+        platform::Form* window = result ? static_cast<platform::Form*>(loaded<WinForm>())
+                                        : static_cast<platform::Form*>(loaded<PingBopple>());
+        if (result && window && !window->isVisible()) {
+            // The game's end tells its result just before the window comes up.
+            quiet_.setInterval(windowWaitMs);
+            quiet_.setEnabled(true);
+            return;
+        }
+        const Waiting next = waiting_.front();
+        waiting_.pop_front();
+        if (!window || !window->isVisible())
+            continue; // the field is gone: what it had to tell is past
+        platform::Notice& notice = result ? result_ : field_;
+        attach(notice, window);
+        notice.announce(next.text);
+        quiet_.setEnabled(true);
+        if (onAnnounce)
+            onAnnounce(notice);
+        return;
+    }
+}
+
+void Announcer::quietOver()
+{
+    quiet_.setEnabled(false);
+    if (!waiting_.empty())
+        sayNext();
+}
+
+} // namespace a11y

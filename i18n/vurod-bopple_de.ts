@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>This game was made by:</source>
+        <translation>Ein Spiel von:</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Weiter mit beliebiger Taste</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Go!</source>
+        <translation>Los!</translation>
+    </message>
+    <message>
+        <source>Player %1 scores, %2 to %3</source>
+        <translation>Punkt für Spieler %1, %2 zu %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 zu %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points scored, %1 to %2</source>
+        <translation>
+            <numerusform>%n Punkt erzielt, %1 zu %2</numerusform>
+            <numerusform>%n Punkte erzielt, %1 zu %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
+        <source>Number of Balls</source>
+        <translation>Anzahl Bälle</translation>
+    </message>
+    <message>
+        <source>Time Limit (seconds)</source>
+        <translation>Zeitlimit (Sek.)</translation>
+    </message>
+    <message>
+        <source>Regeneration Time(seconds)</source>
+        <translation>Nachschub alle (Sek.)</translation>
+    </message>
+    <message>
+        <source>Balls regenerated</source>
+        <translation>Bälle je Nachschub</translation>
+    </message>
+    <message>
+        <source>Game Speed</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Regenerating Balls</source>
+        <translation>Ballnachschub</translation>
+    </message>
+    <message>
+        <source>Balls Bounce off each other</source>
+        <translation>Bälle prallen voneinander ab</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You must fill out everything</source>
+        <translation>Bitte fülle alle Felder aus</translation>
+    </message>
+    <message>
+        <source>Number of balls is too high or too low</source>
+        <translation>Zu viele oder zu wenige Bälle</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Player 1 is the top paddle</source>
+        <translation>Spieler 1 spielt oben</translation>
+    </message>
+    <message>
+        <source>Player 2 is the bottom paddle</source>
+        <translation>Spieler 2 spielt unten</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>LEFT :</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>left key</source>
+        <translation>Pfeil ←</translation>
+    </message>
+    <message>
+        <source>RIGHT :</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>right key</source>
+        <translation>Pfeil →</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
+        <translation>Trifft der Ball den Schläger an der Seite, springt er im Schläger hin und her – so kannst du ihn noch retten! </translation>
+    </message>
+    <message>
+        <source>Press Esc to stop playing in the middle of a game</source>
+        <translation>Mit Esc brichst du ein laufendes Spiel ab</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is the game&apos;s back key</source>
+        <translation>%1 ist im Spiel die Zurück-Taste</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s pause key</source>
+        <translation>%1 ist im Spiel die Pause-Taste</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s Options key</source>
+        <translation>%1 öffnet im Spiel die Optionen</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s full screen key</source>
+        <translation>%1 schaltet im Spiel auf Vollbild</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s mute key</source>
+        <translation>%1 schaltet im Spiel den Ton stumm</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the desktop</source>
+        <translation>%1 ist für den Desktop reserviert</translation>
+    </message>
+    <message>
+        <source>%1 is a lock key: it changes what other keys type</source>
+        <translation>%1 rastet ein und ändert, was andere Tasten schreiben</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of this keyboard</source>
+        <translation>%1 gibt es auf dieser Tastatur nicht</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s left key</source>
+        <translation>%1 ist schon die linke Taste von Spieler %2</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s right key</source>
+        <translation>%1 ist schon die rechte Taste von Spieler %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift links</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift rechts</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <source>Left Meta</source>
+        <translation>Meta links</translation>
+    </message>
+    <message>
+        <source>Right Meta</source>
+        <translation>Meta rechts</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super links</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super rechts</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num-Taste</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Num %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTest</name>
+    <message>
+        <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
+        <translation>Deine Tastatur erkennt diese Kombination nicht. Nimm andere Tasten oder ein Gamepad.</translation>
+    </message>
+    <message>
+        <source>Key test</source>
+        <translation>Tastentest</translation>
+    </message>
+    <message>
+        <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
+        <translation>Beide Spieler: Haltet eure Tasten, einzeln und zusammen. Jede Taste leuchtet, solange das Spiel sie erkennt.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Esc goes back to Options.</source>
+        <translation>Mit Esc geht es zurück zu den Optionen.</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>links: %1</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>rechts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>CLASSIC BOPPLE</source>
+        <translation>KLASSIK BOPPLE</translation>
+    </message>
+    <message>
+        <source>VUROD BOPPLE</source>
+        <translation>VUROD BOPPLE</translation>
+    </message>
+    <message>
+        <source>PARTY BOPPLE</source>
+        <translation>PARTY BOPPLE</translation>
+    </message>
+    <message>
+        <source>BOUNCE BOPPLE</source>
+        <translation>FLUMMI BOPPLE</translation>
+    </message>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Eigene Regeln</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>System</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Play in full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses focus</source>
+        <translation>Pause, wenn das Fenster nicht aktiv ist</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The game speaks the new language from its next start.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Gamepad %1</translation>
+    </message>
+    <message>
+        <source>Gamepad (not plugged in)</source>
+        <translation>Gamepad (nicht angeschlossen)</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Computer: Leicht</translation>
+    </message>
+    <message>
+        <source>Computer: Normal</source>
+        <translation>Computer: Mittel</translation>
+    </message>
+    <message>
+        <source>Computer: Hard</source>
+        <translation>Computer: Schwer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;1 (top):</source>
+        <translation>Spieler &amp;1 (oben):</translation>
+    </message>
+    <message>
+        <source>Player &amp;2 (bottom):</source>
+        <translation>Spieler &amp;2 (unten):</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key test...</source>
+        <translation>Tastentest …</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>Sound&amp;effekte</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>Player %1 left: %2</source>
+        <translation>Spieler %1 links: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 right: %2</source>
+        <translation>Spieler %1 rechts: %2</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s left; Esc cancels.</source>
+        <translation>Taste für Spieler %1 links drücken; Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s right; Esc cancels.</source>
+        <translation>Taste für Spieler %1 rechts drücken; Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: the keyboard does not say which key it is.</source>
+        <translation>Diese Taste ist nicht nutzbar: Die Tastatur meldet nicht, welche Taste es ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PingBopple</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>P2 score</source>
+        <translation>S2 Pkt.</translation>
+    </message>
+    <message>
+        <source>P1 score</source>
+        <translation>S1 Pkt.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingScreen</name>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>WinForm</name>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Spieler 2 siegt</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Spieler 1 siegt</translation>
+    </message>
+    <message>
+        <source>   Tie Game!</source>
+        <translation>      Remis!</translation>
+    </message>
+    <message>
+        <source>Play Again!</source>
+        <translation>Nochmal spielen!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zum Menü</translation>
+    </message>
+</context>
+</TS>

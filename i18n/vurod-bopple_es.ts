@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>This game was made by:</source>
+        <translation>Juego creado por:</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Pulsa cualquier tecla</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Go!</source>
+        <translation>¡Ya!</translation>
+    </message>
+    <message>
+        <source>Player %1 scores, %2 to %3</source>
+        <translation>Punto para el jugador %1, %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points scored, %1 to %2</source>
+        <translation>
+            <numerusform>%n punto marcado, %1 a %2</numerusform>
+            <numerusform>%n puntos marcados, %1 a %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Reglas personalizadas</translation>
+    </message>
+    <message>
+        <source>Number of Balls</source>
+        <translation>Nº de pelotas</translation>
+    </message>
+    <message>
+        <source>Time Limit (seconds)</source>
+        <translation>Duración (segundos)</translation>
+    </message>
+    <message>
+        <source>Regeneration Time(seconds)</source>
+        <translation>Reaparición (segundos)</translation>
+    </message>
+    <message>
+        <source>Balls regenerated</source>
+        <translation>Pelotas por vez</translation>
+    </message>
+    <message>
+        <source>Game Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Regenerating Balls</source>
+        <translation>Las pelotas reaparecen</translation>
+    </message>
+    <message>
+        <source>Balls Bounce off each other</source>
+        <translation>Rebotes entre pelotas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You must fill out everything</source>
+        <translation>Tienes que rellenar todos los campos</translation>
+    </message>
+    <message>
+        <source>Number of balls is too high or too low</source>
+        <translation>El número de pelotas es demasiado alto o demasiado bajo</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Player 1 is the top paddle</source>
+        <translation>Jugador 1: pala de arriba</translation>
+    </message>
+    <message>
+        <source>Player 2 is the bottom paddle</source>
+        <translation>Jugador 2: pala de abajo</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>J1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>J2</translation>
+    </message>
+    <message>
+        <source>LEFT :</source>
+        <translation>IZQ.:</translation>
+    </message>
+    <message>
+        <source>left key</source>
+        <translation>tecla ←</translation>
+    </message>
+    <message>
+        <source>RIGHT :</source>
+        <translation>DER.:</translation>
+    </message>
+    <message>
+        <source>right key</source>
+        <translation>tecla →</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
+        <translation>Si la pelota da en el lateral de la pala, empezará a rebotar dentro de ella: ¡una ocasión para salvarla!</translation>
+    </message>
+    <message>
+        <source>Press Esc to stop playing in the middle of a game</source>
+        <translation>Pulsa Esc para dejar la partida a medias</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is the game&apos;s back key</source>
+        <translation>%1 es la tecla del juego para volver</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s pause key</source>
+        <translation>%1 es la tecla de pausa del juego</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s Options key</source>
+        <translation>%1 es la tecla de Opciones del juego</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s full screen key</source>
+        <translation>%1 es la tecla de pantalla completa del juego</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s mute key</source>
+        <translation>%1 es la tecla del juego para silenciar</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the desktop</source>
+        <translation>%1 está reservada al escritorio</translation>
+    </message>
+    <message>
+        <source>%1 is a lock key: it changes what other keys type</source>
+        <translation>%1 es una tecla de bloqueo: cambia lo que escriben las demás teclas</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of this keyboard</source>
+        <translation>%1 no es una tecla de este teclado</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s left key</source>
+        <translation>%1 ya es la tecla izquierda del jugador %2</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s right key</source>
+        <translation>%1 ya es la tecla derecha del jugador %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl izquierda</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl derecha</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt izquierda</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt derecha</translation>
+    </message>
+    <message>
+        <source>Left Meta</source>
+        <translation>Meta izquierda</translation>
+    </message>
+    <message>
+        <source>Right Meta</source>
+        <translation>Meta derecha</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Súper izquierda</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Súper derecha</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro (teclado num.)</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Bloq Num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Bloq Despl</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impr Pant</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>%1 (teclado num.)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTest</name>
+    <message>
+        <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
+        <translation>Tu teclado no puede registrar esta combinación; elige otras teclas o un mando.</translation>
+    </message>
+    <message>
+        <source>Key test</source>
+        <translation>Prueba de teclas</translation>
+    </message>
+    <message>
+        <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
+        <translation>Jugadores: mantened pulsadas vuestras teclas, por separado y a la vez. Cada tecla se ilumina mientras el juego la detecta.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Esc goes back to Options.</source>
+        <translation>Esc vuelve a Opciones.</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>izquierda: %1</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>derecha: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>CLASSIC BOPPLE</source>
+        <translation>BOPPLE CLÁSICO</translation>
+    </message>
+    <message>
+        <source>VUROD BOPPLE</source>
+        <translation>VUROD BOPPLE</translation>
+    </message>
+    <message>
+        <source>PARTY BOPPLE</source>
+        <translation>BOPPLE FIESTA</translation>
+    </message>
+    <message>
+        <source>BOUNCE BOPPLE</source>
+        <translation>BOPPLE REBOTE</translation>
+    </message>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Play in full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses focus</source>
+        <translation>Pausar cuando la ventana pierda el foco</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The game speaks the new language from its next start.</source>
+        <translation>El juego usará el nuevo idioma la próxima vez que lo abras.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Mando %1</translation>
+    </message>
+    <message>
+        <source>Gamepad (not plugged in)</source>
+        <translation>Mando (desconectado)</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Ordenador: fácil</translation>
+    </message>
+    <message>
+        <source>Computer: Normal</source>
+        <translation>Ordenador: normal</translation>
+    </message>
+    <message>
+        <source>Computer: Hard</source>
+        <translation>Ordenador: difícil</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;1 (top):</source>
+        <translation>Jugador &amp;1 (arriba):</translation>
+    </message>
+    <message>
+        <source>Player &amp;2 (bottom):</source>
+        <translation>Jugador &amp;2 (abajo):</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Key test...</source>
+        <translation>Probar teclas…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Efectos</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>pulsa una tecla</translation>
+    </message>
+    <message>
+        <source>Player %1 left: %2</source>
+        <translation>Jugador %1, izquierda: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 right: %2</source>
+        <translation>Jugador %1, derecha: %2</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s left; Esc cancels.</source>
+        <translation>Pulsa la tecla izquierda del jugador %1; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s right; Esc cancels.</source>
+        <translation>Pulsa la tecla derecha del jugador %1; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: the keyboard does not say which key it is.</source>
+        <translation>No se puede usar esa tecla: el teclado no dice cuál es.</translation>
+    </message>
+</context>
+<context>
+    <name>PingBopple</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>P2 score</source>
+        <translation>Pts. J2</translation>
+    </message>
+    <message>
+        <source>P1 score</source>
+        <translation>Pts. J1</translation>
+    </message>
+</context>
+<context>
+    <name>StartingScreen</name>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>WinForm</name>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>¡Gana el J2!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>¡Gana el J1!</translation>
+    </message>
+    <message>
+        <source>   Tie Game!</source>
+        <translation>     ¡Empate!</translation>
+    </message>
+    <message>
+        <source>Play Again!</source>
+        <translation>¡Otra vez!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>This game was made by:</source>
+        <translation>Ce jeu a été créé par :</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Appuyez sur une touche</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Go!</source>
+        <translation>Partez !</translation>
+    </message>
+    <message>
+        <source>Player %1 scores, %2 to %3</source>
+        <translation>Point pour le joueur %1, %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points scored, %1 to %2</source>
+        <translation>
+            <numerusform>%n point marqué, %1 à %2</numerusform>
+            <numerusform>%n points marqués, %1 à %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Règles personnalisées</translation>
+    </message>
+    <message>
+        <source>Number of Balls</source>
+        <translation>Balles en jeu</translation>
+    </message>
+    <message>
+        <source>Time Limit (seconds)</source>
+        <translation>Durée (secondes)</translation>
+    </message>
+    <message>
+        <source>Regeneration Time(seconds)</source>
+        <translation>Remise en jeu (secondes)</translation>
+    </message>
+    <message>
+        <source>Balls regenerated</source>
+        <translation>Balles remises</translation>
+    </message>
+    <message>
+        <source>Game Speed</source>
+        <translation>Rythme</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Regenerating Balls</source>
+        <translation>Remise en jeu des balles</translation>
+    </message>
+    <message>
+        <source>Balls Bounce off each other</source>
+        <translation>Rebonds entre balles</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>You must fill out everything</source>
+        <translation>Remplissez tous les champs</translation>
+    </message>
+    <message>
+        <source>Number of balls is too high or too low</source>
+        <translation>Nombre de balles trop élevé ou trop bas</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Player 1 is the top paddle</source>
+        <translation>Joueur 1 : raquette du haut</translation>
+    </message>
+    <message>
+        <source>Player 2 is the bottom paddle</source>
+        <translation>Joueur 2 : raquette du bas</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>J1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>J2</translation>
+    </message>
+    <message>
+        <source>LEFT :</source>
+        <translation>← :</translation>
+    </message>
+    <message>
+        <source>left key</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>RIGHT :</source>
+        <translation>→ :</translation>
+    </message>
+    <message>
+        <source>right key</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
+        <translation>Si la balle touche le côté de la raquette, elle se met à rebondir à l’intérieur : une chance de la sauver !</translation>
+    </message>
+    <message>
+        <source>Press Esc to stop playing in the middle of a game</source>
+        <translation>Échap pour quitter une partie en cours</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is the game&apos;s back key</source>
+        <translation>%1 est la touche de retour du jeu</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s pause key</source>
+        <translation>%1 est la touche de pause du jeu</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s Options key</source>
+        <translation>%1 est la touche des Options du jeu</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s full screen key</source>
+        <translation>%1 est la touche du plein écran</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s mute key</source>
+        <translation>%1 est la touche pour couper le son</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the desktop</source>
+        <translation>Le bureau utilise déjà %1</translation>
+    </message>
+    <message>
+        <source>%1 is a lock key: it changes what other keys type</source>
+        <translation>%1 est une touche de verrouillage : elle change ce que tapent les autres touches</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of this keyboard</source>
+        <translation>%1 n’est pas une touche de ce clavier</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s left key</source>
+        <translation>%1 est déjà la touche gauche du joueur %2</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s right key</source>
+        <translation>%1 est déjà la touche droite du joueur %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droit</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt droit</translation>
+    </message>
+    <message>
+        <source>Left Meta</source>
+        <translation>Méta gauche</translation>
+    </message>
+    <message>
+        <source>Right Meta</source>
+        <translation>Méta droit</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super gauche</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super droit</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée (pavé num.)</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Pg préc.</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Pg suiv.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verr. maj</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Verr. num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Arrêt défil</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Impr. écran</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>%1 (pavé num.)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTest</name>
+    <message>
+        <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
+        <translation>Votre clavier ne peut pas signaler cette combinaison : choisissez d’autres touches ou une manette.</translation>
+    </message>
+    <message>
+        <source>Key test</source>
+        <translation>Test des touches</translation>
+    </message>
+    <message>
+        <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
+        <translation>Les deux joueurs : maintenez vos touches, une à une puis ensemble. Chaque touche s’allume tant que le jeu la capte.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Esc goes back to Options.</source>
+        <translation>Échap pour revenir aux Options.</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>gauche : %1</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>droite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>CLASSIC BOPPLE</source>
+        <translation>BOPPLE CLASSIQUE</translation>
+    </message>
+    <message>
+        <source>VUROD BOPPLE</source>
+        <translation>VUROD BOPPLE</translation>
+    </message>
+    <message>
+        <source>PARTY BOPPLE</source>
+        <translation>BOPPLE FIESTA</translation>
+    </message>
+    <message>
+        <source>BOUNCE BOPPLE</source>
+        <translation>BOPPLE REBOND</translation>
+    </message>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Taille de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Play in full screen</source>
+        <translation>Jouer en plein écran</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses focus</source>
+        <translation>Mettre en pause quand la fenêtre n’est plus active</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The game speaks the new language from its next start.</source>
+        <translation>La nouvelle langue s’affichera au prochain lancement du jeu.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Manette %1</translation>
+    </message>
+    <message>
+        <source>Gamepad (not plugged in)</source>
+        <translation>Manette (débranchée)</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Ordinateur : facile</translation>
+    </message>
+    <message>
+        <source>Computer: Normal</source>
+        <translation>Ordinateur : normal</translation>
+    </message>
+    <message>
+        <source>Computer: Hard</source>
+        <translation>Ordinateur : difficile</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;1 (top):</source>
+        <translation>Joueur &amp;1 (haut) :</translation>
+    </message>
+    <message>
+        <source>Player &amp;2 (bottom):</source>
+        <translation>Joueur &amp;2 (bas) :</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Key test...</source>
+        <translation>Test clavier…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>Player %1 left: %2</source>
+        <translation>Joueur %1, gauche : %2</translation>
+    </message>
+    <message>
+        <source>Player %1 right: %2</source>
+        <translation>Joueur %1, droite : %2</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s left; Esc cancels.</source>
+        <translation>Appuyez sur la touche gauche du joueur %1 ; Échap pour annuler.</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s right; Esc cancels.</source>
+        <translation>Appuyez sur la touche droite du joueur %1 ; Échap pour annuler.</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: the keyboard does not say which key it is.</source>
+        <translation>Touche inutilisable : le clavier ne dit pas de quelle touche il s’agit.</translation>
+    </message>
+</context>
+<context>
+    <name>PingBopple</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tps</translation>
+    </message>
+    <message>
+        <source>P2 score</source>
+        <translation>Pts J2</translation>
+    </message>
+    <message>
+        <source>P1 score</source>
+        <translation>Pts J1</translation>
+    </message>
+</context>
+<context>
+    <name>StartingScreen</name>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>WinForm</name>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Le J2 gagne !</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Le J1 gagne !</translation>
+    </message>
+    <message>
+        <source>   Tie Game!</source>
+        <translation>     Égalité !</translation>
+    </message>
+    <message>
+        <source>Play Again!</source>
+        <translation>Rejouer !</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,600 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>About</name>
+    <message>
+        <source>This game was made by:</source>
+        <translation>Twórca gry:</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Wersja 1.0</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Naciśnij dowolny klawisz</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Go!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>Player %1 scores, %2 to %3</source>
+        <translation>Punkt dla gracza %1, %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 do %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points scored, %1 to %2</source>
+        <translation>
+            <numerusform>%n punkt zdobyty, %1 do %2</numerusform>
+            <numerusform>%n punkty zdobyte, %1 do %2</numerusform>
+            <numerusform>%n punktów zdobytych, %1 do %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Własne zasady</translation>
+    </message>
+    <message>
+        <source>Number of Balls</source>
+        <translation>Liczba piłek</translation>
+    </message>
+    <message>
+        <source>Time Limit (seconds)</source>
+        <translation>Czas gry (sekundy)</translation>
+    </message>
+    <message>
+        <source>Regeneration Time(seconds)</source>
+        <translation>Czas odnowy (sekundy)</translation>
+    </message>
+    <message>
+        <source>Balls regenerated</source>
+        <translation>Nowe piłki</translation>
+    </message>
+    <message>
+        <source>Game Speed</source>
+        <translation>Tempo gry</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Wolno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Szybko</translation>
+    </message>
+    <message>
+        <source>Regenerating Balls</source>
+        <translation>Odnawianie piłek</translation>
+    </message>
+    <message>
+        <source>Balls Bounce off each other</source>
+        <translation>Piłki odbijają się od siebie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>You must fill out everything</source>
+        <translation>Wypełnij wszystkie pola</translation>
+    </message>
+    <message>
+        <source>Number of balls is too high or too low</source>
+        <translation>Za dużo lub za mało piłek</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Player 1 is the top paddle</source>
+        <translation>Gracz 1 gra górną paletką</translation>
+    </message>
+    <message>
+        <source>Player 2 is the bottom paddle</source>
+        <translation>Gracz 2 gra dolną paletką</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>LEFT :</source>
+        <translation>Lewo:</translation>
+    </message>
+    <message>
+        <source>left key</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>RIGHT :</source>
+        <translation>Prawo:</translation>
+    </message>
+    <message>
+        <source>right key</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
+        <translation>Jeśli piłka uderzy w bok paletki, zacznie odbijać się w jej wnętrzu – to twoja szansa, by ją uratować! </translation>
+    </message>
+    <message>
+        <source>Press Esc to stop playing in the middle of a game</source>
+        <translation>Esc przerywa trwającą grę</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Powrót</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is the game&apos;s back key</source>
+        <translation>%1 to w grze klawisz powrotu</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s pause key</source>
+        <translation>%1 to w grze klawisz pauzy</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s Options key</source>
+        <translation>%1 otwiera w grze opcje</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s full screen key</source>
+        <translation>%1 przełącza w grze pełny ekran</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s mute key</source>
+        <translation>%1 wycisza w grze dźwięk</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the desktop</source>
+        <translation>%1 należy do pulpitu</translation>
+    </message>
+    <message>
+        <source>%1 is a lock key: it changes what other keys type</source>
+        <translation>%1 to klawisz blokady: zmienia działanie innych klawiszy</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of this keyboard</source>
+        <translation>Na tej klawiaturze nie ma klawisza %1</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s left key</source>
+        <translation>Klawisz %1 ma już gracz %2 (w lewo)</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s right key</source>
+        <translation>Klawisz %1 ma już gracz %2 (w prawo)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Lewy Shift</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Prawy Shift</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Lewy Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Prawy Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Lewy Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Prawy Alt</translation>
+    </message>
+    <message>
+        <source>Left Meta</source>
+        <translation>Lewy Meta</translation>
+    </message>
+    <message>
+        <source>Right Meta</source>
+        <translation>Prawy Meta</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Lewy Super</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Prawy Super</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>AltGr</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter (num.)</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>PgDn</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>Num %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTest</name>
+    <message>
+        <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
+        <translation>Twoja klawiatura nie rozpoznaje tej kombinacji; wybierz inne klawisze lub pad.</translation>
+    </message>
+    <message>
+        <source>Key test</source>
+        <translation>Test klawiszy</translation>
+    </message>
+    <message>
+        <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
+        <translation>Obaj gracze: przytrzymajcie swoje klawisze, osobno i razem. Klawisz świeci, dopóki gra go wykrywa.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Esc goes back to Options.</source>
+        <translation>Esc wraca do opcji.</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>lewo: %1</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>prawo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>CLASSIC BOPPLE</source>
+        <translation>KLASYCZNE BOPPLE</translation>
+    </message>
+    <message>
+        <source>VUROD BOPPLE</source>
+        <translation>VUROD BOPPLE</translation>
+    </message>
+    <message>
+        <source>PARTY BOPPLE</source>
+        <translation>IMPREZOWE BOPPLE</translation>
+    </message>
+    <message>
+        <source>BOUNCE BOPPLE</source>
+        <translation>SKOCZNE BOPPLE</translation>
+    </message>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Własne zasady</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Powrót</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>System</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Rozmiar okna</translation>
+    </message>
+    <message>
+        <source>Play in full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Wysoki kontrast</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses focus</source>
+        <translation>Pauzuj, gdy okno nie jest aktywne</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
+    </message>
+    <message>
+        <source>The game speaks the new language from its next start.</source>
+        <translation>Nowy język zadziała po ponownym uruchomieniu gry.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klawiatura</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Pad %1</translation>
+    </message>
+    <message>
+        <source>Gamepad (not plugged in)</source>
+        <translation>Pad (niepodłączony)</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Komputer: łatwy</translation>
+    </message>
+    <message>
+        <source>Computer: Normal</source>
+        <translation>Komputer: średni</translation>
+    </message>
+    <message>
+        <source>Computer: Hard</source>
+        <translation>Komputer: trudny</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Ustaw domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;1 (top):</source>
+        <translation>Gracz &amp;1 (góra):</translation>
+    </message>
+    <message>
+        <source>Player &amp;2 (bottom):</source>
+        <translation>Gracz &amp;2 (dół):</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Key test...</source>
+        <translation>Test klawiszy…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Efekty</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>naciśnij klawisz</translation>
+    </message>
+    <message>
+        <source>Player %1 left: %2</source>
+        <translation>Gracz %1, w lewo: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 right: %2</source>
+        <translation>Gracz %1, w prawo: %2</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s left; Esc cancels.</source>
+        <translation>Naciśnij klawisz gracza %1 (w lewo); Esc anuluje.</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s right; Esc cancels.</source>
+        <translation>Naciśnij klawisz gracza %1 (w prawo); Esc anuluje.</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: the keyboard does not say which key it is.</source>
+        <translation>Tego klawisza nie można użyć: klawiatura nie podaje, który to klawisz.</translation>
+    </message>
+</context>
+<context>
+    <name>PingBopple</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>P2 score</source>
+        <translation>G2 wynik</translation>
+    </message>
+    <message>
+        <source>P1 score</source>
+        <translation>G1 wynik</translation>
+    </message>
+</context>
+<context>
+    <name>StartingScreen</name>
+    <message>
+        <source>Play</source>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+</context>
+<context>
+    <name>WinForm</name>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Gracz 2 górą!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Gracz 1 górą!</translation>
+    </message>
+    <message>
+        <source>   Tie Game!</source>
+        <translation>      Remis!</translation>
+    </message>
+    <message>
+        <source>Play Again!</source>
+        <translation>Jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Do menu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,599 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>About</name>
+    <message>
+        <source>This game was made by:</source>
+        <translation>Jogo criado por:</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versão 1.0</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <translation>Aperte qualquer tecla</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Go!</source>
+        <translation>Já!</translation>
+    </message>
+    <message>
+        <source>Player %1 scores, %2 to %3</source>
+        <translation>Ponto do jogador %1, %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points scored, %1 to %2</source>
+        <translation>
+            <numerusform>%n ponto marcado, %1 a %2</numerusform>
+            <numerusform>%n pontos marcados, %1 a %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Regras personalizadas</translation>
+    </message>
+    <message>
+        <source>Number of Balls</source>
+        <translation>Bolas em jogo</translation>
+    </message>
+    <message>
+        <source>Time Limit (seconds)</source>
+        <translation>Duração (segundos)</translation>
+    </message>
+    <message>
+        <source>Regeneration Time(seconds)</source>
+        <translation>Reposição (segundos)</translation>
+    </message>
+    <message>
+        <source>Balls regenerated</source>
+        <translation>Bolas por vez</translation>
+    </message>
+    <message>
+        <source>Game Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Regenerating Balls</source>
+        <translation>Reposição de bolas</translation>
+    </message>
+    <message>
+        <source>Balls Bounce off each other</source>
+        <translation>Bolas quicam entre si</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You must fill out everything</source>
+        <translation>Preencha todos os campos</translation>
+    </message>
+    <message>
+        <source>Number of balls is too high or too low</source>
+        <translation>O número de bolas está alto ou baixo demais</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>Player 1 is the top paddle</source>
+        <translation>O jogador 1 fica em cima</translation>
+    </message>
+    <message>
+        <source>Player 2 is the bottom paddle</source>
+        <translation>O jogador 2 fica embaixo</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>J1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>J2</translation>
+    </message>
+    <message>
+        <source>LEFT :</source>
+        <translation>ESQ.:</translation>
+    </message>
+    <message>
+        <source>left key</source>
+        <translation>seta ←</translation>
+    </message>
+    <message>
+        <source>RIGHT :</source>
+        <translation>DIR.:</translation>
+    </message>
+    <message>
+        <source>right key</source>
+        <translation>seta →</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
+        <translation>Se a bola bater na lateral da raquete, ela vai começar a quicar dentro dela: é a sua chance de salvá-la!</translation>
+    </message>
+    <message>
+        <source>Press Esc to stop playing in the middle of a game</source>
+        <translation>Aperte Esc para sair no meio da partida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is the game&apos;s back key</source>
+        <translation>%1 é a tecla de voltar do jogo</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s pause key</source>
+        <translation>%1 é a tecla de pausa do jogo</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s Options key</source>
+        <translation>%1 é a tecla de Opções do jogo</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s full screen key</source>
+        <translation>%1 é a tecla de tela cheia do jogo</translation>
+    </message>
+    <message>
+        <source>%1 is the game&apos;s mute key</source>
+        <translation>%1 é a tecla de silenciar do jogo</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the desktop</source>
+        <translation>%1 pertence à área de trabalho</translation>
+    </message>
+    <message>
+        <source>%1 is a lock key: it changes what other keys type</source>
+        <translation>%1 é uma tecla de trava: muda o que as outras teclas digitam</translation>
+    </message>
+    <message>
+        <source>%1 is not a key of this keyboard</source>
+        <translation>%1 não é uma tecla deste teclado</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s left key</source>
+        <translation>%1 já é a tecla esquerda do jogador %2</translation>
+    </message>
+    <message>
+        <source>%1 is already player %2&apos;s right key</source>
+        <translation>%1 já é a tecla direita do jogador %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift direito</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl direito</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
+    </message>
+    <message>
+        <source>Left Meta</source>
+        <translation>Meta esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Meta</source>
+        <translation>Meta direito</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super direito</translation>
+    </message>
+    <message>
+        <source>AltGr</source>
+        <translation>Alt Gr</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter (teclado num.)</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num Lock</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Scroll Lock</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print Screen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Keypad %1</source>
+        <translation>%1 (teclado num.)</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTest</name>
+    <message>
+        <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
+        <translation>Seu teclado não consegue registrar esta combinação; escolha outras teclas ou um controle.</translation>
+    </message>
+    <message>
+        <source>Key test</source>
+        <translation>Teste de teclas</translation>
+    </message>
+    <message>
+        <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
+        <translation>Jogadores: segurem suas teclas, uma de cada vez e juntas. Cada tecla acende enquanto o jogo a detecta.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Esc goes back to Options.</source>
+        <translation>Esc volta para as Opções.</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>esquerda: %1</translation>
+    </message>
+    <message>
+        <source>right: %1</source>
+        <translation>direita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>CLASSIC BOPPLE</source>
+        <translation>BOPPLE CLÁSSICO</translation>
+    </message>
+    <message>
+        <source>VUROD BOPPLE</source>
+        <translation>VUROD BOPPLE</translation>
+    </message>
+    <message>
+        <source>PARTY BOPPLE</source>
+        <translation>BOPPLE FESTA</translation>
+    </message>
+    <message>
+        <source>BOUNCE BOPPLE</source>
+        <translation>BOPPLE REBOTE</translation>
+    </message>
+    <message>
+        <source>Custom Rules</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Window size</source>
+        <translation>Tamanho da janela</translation>
+    </message>
+    <message>
+        <source>Play in full screen</source>
+        <translation>Jogar em tela cheia</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses focus</source>
+        <translation>Pausar quando a janela perder o foco</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The game speaks the new language from its next start.</source>
+        <translation>O jogo usará o novo idioma na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Gamepad %1</source>
+        <translation>Controle %1</translation>
+    </message>
+    <message>
+        <source>Gamepad (not plugged in)</source>
+        <translation>Controle (desconectado)</translation>
+    </message>
+    <message>
+        <source>Computer: Easy</source>
+        <translation>Computador: fácil</translation>
+    </message>
+    <message>
+        <source>Computer: Normal</source>
+        <translation>Computador: normal</translation>
+    </message>
+    <message>
+        <source>Computer: Hard</source>
+        <translation>Computador: difícil</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Player &amp;1 (top):</source>
+        <translation>Jogador &amp;1 (em cima):</translation>
+    </message>
+    <message>
+        <source>Player &amp;2 (bottom):</source>
+        <translation>Jogador &amp;2 (embaixo):</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Key test...</source>
+        <translation>Testar teclas…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Efeitos</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>aperte uma tecla</translation>
+    </message>
+    <message>
+        <source>Player %1 left: %2</source>
+        <translation>Jogador %1, esquerda: %2</translation>
+    </message>
+    <message>
+        <source>Player %1 right: %2</source>
+        <translation>Jogador %1, direita: %2</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s left; Esc cancels.</source>
+        <translation>Aperte a tecla esquerda do jogador %1; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Press the key for player %1&apos;s right; Esc cancels.</source>
+        <translation>Aperte a tecla direita do jogador %1; Esc cancela.</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: the keyboard does not say which key it is.</source>
+        <translation>Essa tecla não pode ser usada: o teclado não informa qual tecla é.</translation>
+    </message>
+</context>
+<context>
+    <name>PingBopple</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Seg.</translation>
+    </message>
+    <message>
+        <source>P2 score</source>
+        <translation>Pts J2</translation>
+    </message>
+    <message>
+        <source>P1 score</source>
+        <translation>Pts J1</translation>
+    </message>
+</context>
+<context>
+    <name>StartingScreen</name>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+</context>
+<context>
+    <name>WinForm</name>
+    <message>
+        <source>Player 2 Wins!</source>
+        <translation>Vitória do J2!</translation>
+    </message>
+    <message>
+        <source>Player 1 Wins!</source>
+        <translation>Vitória do J1!</translation>
+    </message>
+    <message>
+        <source>   Tie Game!</source>
+        <translation>     Empate!</translation>
+    </message>
+    <message>
+        <source>Play Again!</source>
+        <translation>Jogar de novo!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+// A caption that does not fit its control at the control's own font: the
+// layer drew it smaller (labels, check boxes) or Qt would cut it (buttons,
+// frames, lists).
+struct Overflow {
+    QString control; // object name or class, for a message
+    QString caption;
+};
+
+// Every caption of a window's visible controls that does not fit, at the
+// window's present zoom.
+std::vector<Overflow> overflowingCaptions(const Form& window);
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "LightControl.h"
+
+#include <QString>
+
+namespace platform {
+
+// Words for a screen reader only: nothing on the screen. Each announcement
+// shows it afresh in its window's accessible tree as a notification, which
+// readers speak as it appears.
+class Notice : public LightControl {
+public:
+    Notice();
+
+    const QString& text() const { return text_; }
+    void announce(const QString& text);
+
+    QRect paintArea() const override { return {}; }
+    void paint(QPainter&) const override {}
+    bool contains(QPointF) const override { return false; }
+
+private:
+    QString text_;
+};
+
+} // namespace platform

@@ -1,0 +1,320 @@
+#include "support/GameFixture.h"
+
+#include "game/Forms.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "i18n/Language.h"
+#include "options/KeyTest.h"
+#include "options/Options.h"
+#include "platform/CaptionFit.h"
+#include "platform/Label.h"
+#include "screens/About.h"
+#include "screens/HowToPlay.h"
+#include "screens/StartingScreen.h"
+#include "setup/Form1.h"
+#include "setup/MainScreen.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+// Every language: each text translated, each caption fitting its control.
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        const char* name;
+        platform::Form& (*open)();
+    };
+    static inline const Window windows[] = {
+        {"StartingScreen", []() -> platform::Form& { return Forms::startingScreen(); }},
+        {"MainScreen", []() -> platform::Form& { return Forms::mainScreen(); }},
+        {"Form1", []() -> platform::Form& { return Forms::form1(); }},
+        {"PingBopple", []() -> platform::Form& { return Forms::pingBopple(); }},
+        {"WinForm", []() -> platform::Form& { return Forms::winForm(); }},
+        {"HowToPlay", []() -> platform::Form& { return Forms::howToPlay(); }},
+        {"About", []() -> platform::Form& { return Forms::about(); }},
+        {"Options", []() -> platform::Form& { return options::window(); }},
+        {"KeyTest", []() -> platform::Form& { return options::keyTest(); }},
+    };
+
+    // Texts every language writes as English does: names, key letters, numbers.
+    static bool sameEverywhere(const QString& text)
+    {
+        static const QStringList names{"Vurod Bopple", "Orvandel", "OK", "a", "s"};
+        if (names.contains(text) || !text.contains(QRegularExpression("[A-Za-z]")))
+            return true;
+        for (const i18n::Language& language : i18n::languages())
+            if (text == language.name)
+                return true;
+        return false;
+    }
+
+    // Texts a language may keep as English writes them, being the same word there.
+    static QStringList sameIn(const QString& code)
+    {
+        static const QHash<QString, QStringList> words{
+            {"de", {"Version 1.0"}},
+            {"fr", {"Options", "Version 1.0", "Volume"}},
+            {"es", {}},
+            {"pt_BR", {"Volume"}},
+            {"pl", {}},
+        };
+        return words.value(code);
+    }
+
+    // What a window shows as text, in an order that is the same in every
+    // language: its title, its labels, then its widgets' captions and names.
+    static QStringList captionsOf(platform::Form& window)
+    {
+        QStringList texts{window.windowTitle()};
+        for (const platform::LightControl* control : window.zOrder())
+            if (auto* label = dynamic_cast<const platform::Label*>(control))
+                texts << label->caption();
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                texts << frame->title();
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            else if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    texts << list->itemText(i);
+            texts << widget->accessibleName();
+        }
+        texts.removeAll(QString());
+        return texts;
+    }
+
+    // The texts a window shows only at times, each put in place in turn.
+    static std::vector<std::function<void()>> moments(const QString& window)
+    {
+        if (window == "WinForm") {
+            std::vector<std::function<void()>> shown;
+            for (const char* text : {"Player 1 Wins!", "Player 2 Wins!", "   Tie Game!"})
+                shown.push_back([text] { Forms::winForm().Label1.setCaption(WinForm::tr(text)); });
+            return shown;
+        }
+        if (window == "KeyTest")
+            return {[] { options::keyTest().Hint.setVisible(true); }};
+        if (window == "Options") {
+            std::vector<std::function<void()>> shown;
+            const auto say = [](const QString& text) { options::window().Message->setText(text); };
+            const auto refusal = [](const char* text) {
+                const QString said =
+                    QCoreApplication::translate("KeyBindings", text)
+                        .arg(QCoreApplication::translate("KeyNames", "Right Shift"));
+                return said.contains(u"%2") ? said.arg(2) : said;
+            };
+            for (const char* text :
+                 {"Press the key for player %1's left; Esc cancels.",
+                  "Press the key for player %1's right; Esc cancels.",
+                  "That key cannot be used: the keyboard does not say which key it is.",
+                  "The game speaks the new language from its next start."})
+                shown.push_back([=] {
+                    const QString said = Options::tr(text);
+                    say(said.contains(u"%1") ? said.arg(2) : said);
+                });
+            for (const char* text :
+                 {"%1 is already player %2's left key", "%1 is already player %2's right key",
+                  "%1 is the game's full screen key", "%1 is the game's Options key",
+                  "%1 is a lock key: it changes what other keys type", "%1 belongs to the desktop",
+                  "%1 is not a key of this keyboard"})
+                shown.push_back([=] { say(refusal(text) + u'.'); });
+            return shown;
+        }
+        return {};
+    }
+
+    static QString tsPath(const QString& code)
+    {
+        return QStringLiteral(QT_TESTCASE_SOURCEDIR "/../i18n/vurod-bopple_%1.ts").arg(code);
+    }
+
+    // The size each label of a window is drawn at, bottom first; 0 for none.
+    static std::vector<int> labelSizes(platform::Form& window)
+    {
+        std::vector<int> sizes;
+        for (const platform::LightControl* control : window.zOrder())
+            if (auto* label = dynamic_cast<const platform::Label*>(control))
+                sizes.push_back(label->caption().isEmpty() ? 0 : label->fittedFont().pixelSize());
+        return sizes;
+    }
+
+    QHash<QString, QStringList> english_;
+    QHash<QString, std::vector<int>> englishSizes_;
+
+private slots:
+    void initTestCase()
+    {
+        GameFixture fx;
+        i18n::use(QStringLiteral("en"));
+        for (const Window& w : windows) {
+            platform::Form& window = w.open();
+            window.show();
+            english_[w.name] = captionsOf(window);
+            englishSizes_[w.name] = labelSizes(window);
+            window.hide();
+        }
+    }
+
+    void cleanupTestCase() { i18n::use(QStringLiteral("en")); }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const i18n::Language& language : i18n::languages())
+            if (language.code != u"en")
+                QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+
+    // The source file holds a finished translation of every text, keeping its
+    // placeholders and its one shortcut letter.
+    void everyTextTranslated_data() { languages_data(); }
+    void everyTextTranslated()
+    {
+        QFETCH(QString, code);
+        QFile file(tsPath(code));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        int messages = 0;
+        QStringList faults;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                const bool unfinished = xml.attributes().value("type") == u"unfinished";
+                // A count's message has a form for each plural of the language.
+                QStringList forms;
+                while (xml.readNext() != QXmlStreamReader::EndElement ||
+                       xml.name() != u"translation") {
+                    if (xml.isCharacters() && !xml.isWhitespace())
+                        forms << xml.text().toString();
+                    else if (xml.isStartElement() && xml.name() == u"numerusform")
+                        forms << xml.readElementText();
+                    if (xml.hasError())
+                        break;
+                }
+                ++messages;
+                if (unfinished || forms.isEmpty() || forms.contains(QString()))
+                    faults << QStringLiteral("untranslated: %1 \"%2\"").arg(context, source);
+                for (const QString& translation : forms) {
+                    for (const char* mark : {"%1", "%2", "%3", "%n"})
+                        if (source.contains(mark) != translation.contains(mark))
+                            faults << QStringLiteral("%1 lost or added: %2 \"%3\"")
+                                          .arg(mark, context, translation);
+                    if (source.count(u'&') != translation.count(u'&'))
+                        faults
+                            << QStringLiteral("shortcut lost: %1 \"%2\"").arg(context, translation);
+                }
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 100);
+        qInfo("%s: %d texts, %lld faults", qPrintable(code), messages, qlonglong(faults.size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Each window in the language: no text left in English, every caption
+    // fitting its control at 100 %.
+    void windowsSpeakAndFit_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const i18n::Language& language : i18n::languages())
+            QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void windowsSpeakAndFit()
+    {
+        QFETCH(QString, code);
+        GameFixture fx;
+        QCOMPARE(i18n::use(code), code);
+        QStringList faults;
+        for (const Window& w : windows) {
+            platform::Form& window = w.open();
+            window.show();
+            const QStringList texts = captionsOf(window);
+            const QStringList& english = english_[w.name];
+            if (texts.size() != english.size()) {
+                faults << QStringLiteral("%1: %2 texts, %3 in English")
+                              .arg(w.name)
+                              .arg(texts.size())
+                              .arg(english.size());
+            } else if (code != u"en") {
+                for (qsizetype i = 0; i < texts.size(); ++i)
+                    if (texts[i] == english[i] && !sameEverywhere(texts[i]) &&
+                        !sameIn(code).contains(texts[i]))
+                        faults
+                            << QStringLiteral("%1: \"%2\" left in English").arg(w.name, texts[i]);
+            }
+            // Labels of the window's own design may be drawn smaller than
+            // their font in English too; a translation may not shrink them further.
+            const auto check = [&] {
+                for (const platform::Overflow& o : platform::overflowingCaptions(window))
+                    if (o.control != u"Label")
+                        faults << QStringLiteral("%1: %2 \"%3\" does not fit")
+                                      .arg(w.name, o.control, o.caption);
+                const std::vector<int> sizes = labelSizes(window);
+                const std::vector<int>& englishSizes = englishSizes_[w.name];
+                std::size_t i = 0;
+                for (const platform::LightControl* control : window.zOrder()) {
+                    auto* label = dynamic_cast<const platform::Label*>(control);
+                    if (!label)
+                        continue;
+                    const int allowed = std::min(label->font().pixelSize(), englishSizes[i]);
+                    if (label->isVisible() && sizes[i] != 0 && sizes[i] < allowed)
+                        faults << QStringLiteral("%1: \"%2\" drawn at %3 px, not %4 px")
+                                      .arg(w.name, label->caption())
+                                      .arg(sizes[i])
+                                      .arg(allowed);
+                    ++i;
+                }
+            };
+            check();
+            for (const auto& show : moments(w.name)) {
+                show();
+                check();
+            }
+            window.hide();
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The system's languages in the player's order decide; English ranked
+    // higher wins over a translation ranked lower.
+    void systemLanguage_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("setting wins") << "pl" << QStringList{"de-DE"} << "pl";
+        QTest::newRow("system German") << "" << QStringList{"de-AT", "de"} << "de";
+        QTest::newRow("English first") << "" << QStringList{"en-GB", "de"} << "en";
+        QTest::newRow("unspoken first") << "" << QStringList{"ja-JP", "fr-CA"} << "fr";
+        QTest::newRow("Brazil") << "" << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portugal is not Brazil") << "" << QStringList{"pt-PT", "pt"} << "en";
+        QTest::newRow("nothing spoken") << "" << QStringList{"ja"} << "en";
+        QTest::newRow("C locale") << "" << QStringList{"C"} << "en";
+    }
+    void systemLanguage()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QStringList, system);
+        QFETCH(QString, expected);
+        QCOMPARE(i18n::resolve(setting, system), expected);
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
