@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry point of the micro-benchmarks: real windows on the offscreen platform,
 // timers on the manual clock.
 #include "game/Forms.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole Party game on the manual clock, from the click on its picture to
 // the result window, with the real windows on the offscreen platform.
 #include "game/Forms.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent's strength: whole games on the manual clock, offscreen,
 // between two drivers, 200 seeds for each preset mode and pairing, the
 // stronger driver at the top for odd seeds and at the bottom for even ones.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the Custom Rules dialog: whatever is typed into its four text boxes
 // and however its check boxes and speed options are set, OK either starts a
 // game with the settings typed, or shows one of the two fixed messages, or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the settings file. Whatever bytes it holds, reading it gives each
 // value either as the file has it, when that is valid, or its default; prints
 // no more warning lines than the reader promises; and writes nothing. What the

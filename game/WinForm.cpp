@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WinForm.h"
 
 #include "Forms.h"
@@ -25,8 +29,7 @@ WinForm::WinForm()
     LabelScore.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 12));
     addControl(LabelScore);
 
-    Command1 =
-        platform::makeCommandButton(this, tr("Play Again!"), {360, 1200, 1575, 615});
+    Command1 = platform::makeCommandButton(this, tr("Play Again!"), {360, 1200, 1575, 615});
     Command2 = platform::makeCommandButton(this, tr("Exit"), {2520, 1200, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -15,6 +15,10 @@
         <source>Press any key to continue</source>
         <translation>Weiter mit beliebiger Taste</translation>
     </message>
+    <message>
+        <source>About Vurod Bopple</source>
+        <translation>Über Vurod Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -391,6 +395,22 @@
         <source>Exit</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Classic Bopple</source>
+        <translation>Klassik Bopple</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple</source>
+        <translation>Vurod Bopple</translation>
+    </message>
+    <message>
+        <source>Party Bopple</source>
+        <translation>Party Bopple</translation>
+    </message>
+    <message>
+        <source>Bounce Bopple</source>
+        <translation>Flummi Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -548,6 +568,18 @@
     <message>
         <source>P1 score</source>
         <translation>S1 Pkt.</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Spieler 1 Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Spieler 2 Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Restzeit: %1</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>This game was made by:</source>
-        <translation>Ce jeu a été créé par :</translation>
+        <translation>Ce jeu a été créé par&#xa0;:</translation>
     </message>
     <message>
         <source>Version 1.0</source>
@@ -15,12 +15,16 @@
         <source>Press any key to continue</source>
         <translation>Appuyez sur une touche</translation>
     </message>
+    <message>
+        <source>About Vurod Bopple</source>
+        <translation>À propos de Vurod Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
     <message>
         <source>Go!</source>
-        <translation>Partez !</translation>
+        <translation>Partez&#xa0;!</translation>
     </message>
     <message>
         <source>Player %1 scores, %2 to %3</source>
@@ -105,11 +109,11 @@
     <name>HowToPlay</name>
     <message>
         <source>Player 1 is the top paddle</source>
-        <translation>Joueur 1 : raquette du haut</translation>
+        <translation>Joueur 1&#xa0;: raquette du haut</translation>
     </message>
     <message>
         <source>Player 2 is the bottom paddle</source>
-        <translation>Joueur 2 : raquette du bas</translation>
+        <translation>Joueur 2&#xa0;: raquette du bas</translation>
     </message>
     <message>
         <source>Player 1</source>
@@ -121,7 +125,7 @@
     </message>
     <message>
         <source>LEFT :</source>
-        <translation>← :</translation>
+        <translation>←&#xa0;:</translation>
     </message>
     <message>
         <source>left key</source>
@@ -129,7 +133,7 @@
     </message>
     <message>
         <source>RIGHT :</source>
-        <translation>→ :</translation>
+        <translation>→&#xa0;:</translation>
     </message>
     <message>
         <source>right key</source>
@@ -141,7 +145,7 @@
     </message>
     <message>
         <source>If the ball hits the paddle on the side, then the ball will start to bounce inside the paddle, giving you a chance to save the ball! </source>
-        <translation>Si la balle touche le côté de la raquette, elle se met à rebondir à l’intérieur : une chance de la sauver !</translation>
+        <translation>Si la balle touche le côté de la raquette, elle se met à rebondir à l’intérieur&#xa0;: une chance de la sauver&#xa0;!</translation>
     </message>
     <message>
         <source>Press Esc to stop playing in the middle of a game</source>
@@ -180,7 +184,7 @@
     </message>
     <message>
         <source>%1 is a lock key: it changes what other keys type</source>
-        <translation>%1 est une touche de verrouillage : elle change ce que tapent les autres touches</translation>
+        <translation>%1 est une touche de verrouillage&#xa0;: elle change ce que tapent les autres touches</translation>
     </message>
     <message>
         <source>%1 is not a key of this keyboard</source>
@@ -338,7 +342,7 @@
     <name>KeyTest</name>
     <message>
         <source>Your keyboard cannot report this combination; choose other keys or a gamepad.</source>
-        <translation>Votre clavier ne peut pas signaler cette combinaison : choisissez d’autres touches ou une manette.</translation>
+        <translation>Votre clavier ne peut pas signaler cette combinaison&#xa0;: choisissez d’autres touches ou une manette.</translation>
     </message>
     <message>
         <source>Key test</source>
@@ -346,7 +350,7 @@
     </message>
     <message>
         <source>Both players: hold your keys, alone and together. Each key lights while the game hears it.</source>
-        <translation>Les deux joueurs : maintenez vos touches, une à une puis ensemble. Chaque touche s’allume tant que le jeu la capte.</translation>
+        <translation>Les deux joueurs&#xa0;: maintenez vos touches, une à une puis ensemble. Chaque touche s’allume tant que le jeu la capte.</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -358,11 +362,11 @@
     </message>
     <message>
         <source>left: %1</source>
-        <translation>gauche : %1</translation>
+        <translation>gauche&#xa0;: %1</translation>
     </message>
     <message>
         <source>right: %1</source>
-        <translation>droite : %1</translation>
+        <translation>droite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -390,6 +394,22 @@
     <message>
         <source>Exit</source>
         <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Classic Bopple</source>
+        <translation>Bopple classique</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple</source>
+        <translation>Vurod Bopple</translation>
+    </message>
+    <message>
+        <source>Party Bopple</source>
+        <translation>Bopple fiesta</translation>
+    </message>
+    <message>
+        <source>Bounce Bopple</source>
+        <translation>Bopple rebond</translation>
     </message>
 </context>
 <context>
@@ -424,7 +444,7 @@
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>The game speaks the new language from its next start.</source>
@@ -444,15 +464,15 @@
     </message>
     <message>
         <source>Computer: Easy</source>
-        <translation>Ordinateur : facile</translation>
+        <translation>Ordinateur&#xa0;: facile</translation>
     </message>
     <message>
         <source>Computer: Normal</source>
-        <translation>Ordinateur : normal</translation>
+        <translation>Ordinateur&#xa0;: normal</translation>
     </message>
     <message>
         <source>Computer: Hard</source>
-        <translation>Ordinateur : difficile</translation>
+        <translation>Ordinateur&#xa0;: difficile</translation>
     </message>
     <message>
         <source>Options</source>
@@ -476,11 +496,11 @@
     </message>
     <message>
         <source>Player &amp;1 (top):</source>
-        <translation>Joueur &amp;1 (haut) :</translation>
+        <translation>Joueur &amp;1 (haut)&#xa0;:</translation>
     </message>
     <message>
         <source>Player &amp;2 (bottom):</source>
-        <translation>Joueur &amp;2 (bas) :</translation>
+        <translation>Joueur &amp;2 (bas)&#xa0;:</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -512,23 +532,23 @@
     </message>
     <message>
         <source>Player %1 left: %2</source>
-        <translation>Joueur %1, gauche : %2</translation>
+        <translation>Joueur %1, gauche&#xa0;: %2</translation>
     </message>
     <message>
         <source>Player %1 right: %2</source>
-        <translation>Joueur %1, droite : %2</translation>
+        <translation>Joueur %1, droite&#xa0;: %2</translation>
     </message>
     <message>
         <source>Press the key for player %1&apos;s left; Esc cancels.</source>
-        <translation>Appuyez sur la touche gauche du joueur %1 ; Échap pour annuler.</translation>
+        <translation>Appuyez sur la touche gauche du joueur %1&#xa0;; Échap pour annuler.</translation>
     </message>
     <message>
         <source>Press the key for player %1&apos;s right; Esc cancels.</source>
-        <translation>Appuyez sur la touche droite du joueur %1 ; Échap pour annuler.</translation>
+        <translation>Appuyez sur la touche droite du joueur %1&#xa0;; Échap pour annuler.</translation>
     </message>
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
-        <translation>Touche inutilisable : le clavier ne dit pas de quelle touche il s’agit.</translation>
+        <translation>Touche inutilisable&#xa0;: le clavier ne dit pas de quelle touche il s’agit.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +568,18 @@
     <message>
         <source>P1 score</source>
         <translation>Pts J1</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Score du joueur 1 : %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Score du joueur 2 : %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
     </message>
 </context>
 <context>
@@ -577,19 +609,19 @@
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>
-        <translation>Le J2 gagne !</translation>
+        <translation>Le J2 gagne&#xa0;!</translation>
     </message>
     <message>
         <source>Player 1 Wins!</source>
-        <translation>Le J1 gagne !</translation>
+        <translation>Le J1 gagne&#xa0;!</translation>
     </message>
     <message>
         <source>   Tie Game!</source>
-        <translation>     Égalité !</translation>
+        <translation>     Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>Play Again!</source>
-        <translation>Rejouer !</translation>
+        <translation>Rejouer&#xa0;!</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -15,6 +15,10 @@
         <source>Press any key to continue</source>
         <translation>Naciśnij dowolny klawisz</translation>
     </message>
+    <message>
+        <source>About Vurod Bopple</source>
+        <translation>O grze Vurod Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -392,6 +396,22 @@
         <source>Exit</source>
         <translation>Powrót</translation>
     </message>
+    <message>
+        <source>Classic Bopple</source>
+        <translation>Klasyczne Bopple</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple</source>
+        <translation>Vurod Bopple</translation>
+    </message>
+    <message>
+        <source>Party Bopple</source>
+        <translation>Imprezowe Bopple</translation>
+    </message>
+    <message>
+        <source>Bounce Bopple</source>
+        <translation>Skoczne Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -549,6 +569,18 @@
     <message>
         <source>P1 score</source>
         <translation>G1 wynik</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Wynik gracza 1: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Wynik gracza 2: %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Pozostały czas: %1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
         <source>Press any key to continue</source>
         <translation>Aperte qualquer tecla</translation>
     </message>
+    <message>
+        <source>About Vurod Bopple</source>
+        <translation>Sobre o Vurod Bopple</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -391,6 +395,22 @@
         <source>Exit</source>
         <translation>Voltar</translation>
     </message>
+    <message>
+        <source>Classic Bopple</source>
+        <translation>Bopple clássico</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple</source>
+        <translation>Vurod Bopple</translation>
+    </message>
+    <message>
+        <source>Party Bopple</source>
+        <translation>Bopple festa</translation>
+    </message>
+    <message>
+        <source>Bounce Bopple</source>
+        <translation>Bopple rebote</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -548,6 +568,18 @@
     <message>
         <source>P1 score</source>
         <translation>Pts J1</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Pontos do jogador 1: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Pontos do jogador 2: %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo restante: %1</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CaptionFit.h"
 
 #include "Form.h"
@@ -12,6 +16,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -85,10 +91,25 @@ QString captionOf(const QWidget& widget)
 std::vector<Overflow> overflowingCaptions(const Form& window)
 {
     std::vector<Overflow> found;
+    // The window's own controls lie above its labels: a caption running under one is hidden.
+    std::vector<QRectF> above;
+    const Form::View& view = window.view();
+    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget->isVisibleTo(&window))
+            above.push_back(QRectF(QPointF(widget->geometry().topLeft()) - view.offset,
+                                   QSizeF(widget->size())));
+    for (QRectF& r : above)
+        r = QRectF(r.topLeft() / view.scale, r.size() / view.scale);
     for (const LightControl* control : window.zOrder()) {
         const auto* label = dynamic_cast<const Label*>(control);
-        if (label && label->isVisible() && !label->caption().isEmpty() &&
-            label->fittedFont().pixelSize() < label->font().pixelSize())
+        if (!label || !label->isVisible() || label->caption().isEmpty())
+            continue;
+        const QRectF ink = label->inkRect();
+        const bool hidden = std::any_of(above.begin(), above.end(),
+                                        [&](const QRectF& r) { return r.intersects(ink); });
+        if (hidden)
+            found.push_back({QStringLiteral("Label under a control"), label->caption()});
+        else if (label->fittedFont().pixelSize() < label->font().pixelSize())
             found.push_back({QStringLiteral("Label"), label->caption()});
     }
     for (const QWidget* widget : window.findChildren<QWidget*>()) {

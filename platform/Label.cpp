@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Label.h"
 
 #include "Fonts.h"
@@ -168,6 +172,7 @@ const Label::Fit& Label::fit(qreal scale) const
     fit_.box = box;
     fit_.scale = scale;
     fit_.font = font;
+    fit_.ink = ink;
     fit_.offset = ink.isEmpty() ? QPointF()
                                 : QPointF(inside(ink.left(), ink.right(), box.width()),
                                           inside(ink.top(), ink.bottom(), box.height()));
@@ -177,6 +182,14 @@ const Label::Fit& Label::fit(qreal scale) const
 QFont Label::fittedFont() const
 {
     return fit(1).font;
+}
+
+QRectF Label::inkRect() const
+{
+    const Fit& f = fit(1);
+    if (f.ink.isEmpty())
+        return {};
+    return f.ink.translated(f.offset + toPixels(left(), top(), width(), height()).topLeft());
 }
 
 void Label::paint(QPainter& painter) const

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "LightControl.h"
@@ -5,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -32,6 +37,8 @@ public:
     // The font the caption is drawn in, after shrinking to fit (at 100 %; a size
     // that only just fits may differ at other scales).
     QFont fittedFont() const;
+    // Where the caption's ink lies in its form's layout, in layout pixels (at 100 %).
+    QRectF inkRect() const;
 
     void paint(QPainter& painter) const override;
 
@@ -44,6 +51,7 @@ private:
         QFont font;
         std::unique_ptr<QTextLayout> layout;
         QPointF offset;
+        QRectF ink; // relative to the box, before the offset
     };
 
     const Fit& fit(qreal scale) const;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "About.h"
 
 #include "StartingScreen.h"
@@ -45,8 +49,7 @@ About::About()
     Frame1.setBorder(palette().color(QPalette::Mid));
     Frame1.onClick = [this] { Frame1_Click(); };
 
-    boldArial(lblCompanyProduct, tr("This game was made by:"), 18, 1800, 720, 4230,
-              435);
+    boldArial(lblCompanyProduct, tr("This game was made by:"), 18, 1800, 720, 4230, 435);
     boldArial(lblProductName, QStringLiteral("Orvandel"), 32.25, 120, 1200, 5940, 765);
     boldArial(lblPlatform, QStringLiteral("Vurod Bopple"), 15.75, 4320, 2040, 1785, 360,
               Qt::AlignRight);

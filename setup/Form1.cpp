@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Form1.h"
 
 #include "game/Forms.h"
@@ -51,8 +55,7 @@ Form1::Form1()
     Option2 = makeOptionButton(Frame1, tr("Medium"), {120, 600, 975, 375});
     Option3 = makeOptionButton(Frame1, tr("Fast"), {120, 1080, 975, 255});
     Check1 = makeCheckBox(this, tr("Regenerating Balls"), {1440, 1080, 1575, 495});
-    Check3 =
-        makeCheckBox(this, tr("Balls Bounce off each other"), {1440, 1560, 1695, 375});
+    Check3 = makeCheckBox(this, tr("Balls Bounce off each other"), {1440, 1560, 1695, 375});
     Text3 = makeTextBox(this, QStringLiteral("10"), {1200, 2040, 495, 495}, Label3.caption());
     Text4 = makeTextBox(this, QStringLiteral("1"), {2760, 2040, 375, 495}, Label4.caption());
     Command1 = makeCommandButton(this, tr("OK"), {120, 2640, 1455, 855});

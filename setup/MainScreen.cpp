@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MainScreen.h"
 
 #include "art/Art.h"
@@ -44,8 +48,7 @@ MainScreen::MainScreen()
     for (auto* image : {&Label1, &Label3, &Label2, &Label4})
         addControl(*image);
 
-    Label5 =
-        platform::makeCommandButton(this, tr("Custom Rules"), {360, 2280, 1815, 615});
+    Label5 = platform::makeCommandButton(this, tr("Custom Rules"), {360, 2280, 1815, 615});
     Command1 = platform::makeCommandButton(this, tr("Exit"), {2760, 2280, 1815, 615});
     connect(Label5, &QPushButton::clicked, this, [this] { Label5_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/GameEvents.h"
 #include "game/PingBopple.h"
 #include "support/GameFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "audio/Audio.h"
 #include "audio/BackendModule.h"
 #include "audio/SoundPlayer.h"

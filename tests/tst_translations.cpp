@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/GameFixture.h"
 
 #include "game/Forms.h"
@@ -59,7 +63,7 @@ class TestTranslations : public QObject {
     static QStringList sameIn(const QString& code)
     {
         static const QHash<QString, QStringList> words{
-            {"de", {"Version 1.0"}},
+            {"de", {"Version 1.0", "Party Bopple"}},
             {"fr", {"Options", "Version 1.0", "Volume"}},
             {"es", {}},
             {"pt_BR", {"Volume"}},
@@ -73,9 +77,12 @@ class TestTranslations : public QObject {
     static QStringList captionsOf(platform::Form& window)
     {
         QStringList texts{window.windowTitle()};
-        for (const platform::LightControl* control : window.zOrder())
+        for (const platform::LightControl* control : window.zOrder()) {
             if (auto* label = dynamic_cast<const platform::Label*>(control))
                 texts << label->caption();
+            texts << control->accessibleName();
+        }
+        texts << window.accessibleName();
         for (QWidget* widget : window.findChildren<QWidget*>()) {
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 texts << button->text();

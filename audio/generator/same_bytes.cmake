@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the generator twice and compares what it wrote, file by file: every
 # build must embed the same bytes.
 #   cmake -DGENERATOR=<vb_soundgen> -DWORK=<scratch directory> -P same_bytes.cmake

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the sound effects of the game as WAV files, one per sound, into the
 // directory given. Runs at build time; no sound comes from anywhere else.
 #include "Recipes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound module: the game's voices mixed by us into one Qt Multimedia
 // output, opened once and kept. Built as a module of its own and loaded only
 // when sound is wanted.

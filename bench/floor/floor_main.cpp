@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: a minimal program that does what the playfield does in play, so
 // that every real-window figure of the game can be divided by its own.
 //   vb-floor               moves the balls for 61 s and reports what it cost

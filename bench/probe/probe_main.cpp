@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real-window probe: measures the real game on the real clock against the
 // floor program, each under its own Xvfb.
 //   vb-probe [--balltick-json F] [--game-json F]   runs everything, prints the table

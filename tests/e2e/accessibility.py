@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game as a screen reader meets it, over AT-SPI on the session bus this runs on.
 
 Starts the game with Qt's accessibility bridge on, reads the names of the buttons of the start
@@ -252,6 +256,4 @@ finally:
         game.kill()
         game.wait()
 
-print(f"{'PASS' if failures == 0 else 'FAIL'} [accessibility] in {elapsed()} s; "
-      f"screenshots in {ART}")
 sys.exit(1 if failures else 0)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # A screen reader's view of the game over AT-SPI: in a private X server and a private session
 # bus (dbus-run-session, which starts the accessibility bus and registry by itself and ends them

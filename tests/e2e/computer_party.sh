@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # A Party game that the computer plays on both sides, through a real X server: with both
 # players set to the computer in the settings file, both paddles move without any key, and the

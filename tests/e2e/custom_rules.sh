@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # The Custom Rules dialog as a player fills it in: letters for the number of balls bring up an
 # error box and then the mode select; one ball gives a game with exactly one ball.

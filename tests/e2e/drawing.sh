@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # Crisp drawing in real windows, at 100 % or 200 %: the start screen's first rule lights one
 # logical pixel of rows in full white, the Custom Rules speed frame runs its top edge through its

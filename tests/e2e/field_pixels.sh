@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034 # the tests read these constants
 # Sourced by the real-window tests that watch a game: measures on a screenshot of the playfield's
 # client area at scale 1 (322 x 234: walls 25 px wide at both sides, light grey between them,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # High contrast in a real window system: with the option on in the settings file, a Party game
 # in progress shows balls and paddles that stand out from the field at 7:1 or more (WCAG

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # The whole game by keyboard alone: Tab cycles through exactly each window's controls (a full
 # cycle comes back to the first one), Return, Enter and Space press the focused button, and the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # A whole Party game by keyboard alone, the pointer never moved: from the start screen to the
 # end of the game's minute and back to the start screen with Tab, Return, Space and 3, checking

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the real-window tests. Each test gets a private X server and the built game,
 # finds the game's windows by their geometry, clicks controls by name, presses keys and reads

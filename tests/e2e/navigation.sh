@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # A tour of every window by real clicks and keys, each checked for its client size, place and
 # caption, ending with Quit, which must end the program at once with status 0. At scale 2

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # The Options window in a real window system. A settings file full of garbage still starts the
 # game as always (warning lines on stderr, no dialog, the file left alone); Options opens by its

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # A Party game through a real X server: the countdown digit in the middle of the field, the
 # serve of thirteen balls, each paddle under its keys, Esc to the result and on from there.

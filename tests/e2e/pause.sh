@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # Pause in a Party game through a real X server: P stops the balls and shows "Paused" in the
 # middle of the field, P again sets them going; the Pause key does the same. Another program

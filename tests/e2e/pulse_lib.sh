@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034 # the tests read PULSE_TONE_AT and PULSE_DRIFT
 # Sourced by the tests that listen to the game: a private PulseAudio daemon with one null sink,
 # a recording of what that sink plays, and what the recording says about wall-clock moments.

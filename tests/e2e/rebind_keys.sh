@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # Rebinding keys in a real window system: in Options player 2 takes K and L by real key
 # presses, the choice is in the settings file at once, the key test lights K while it is held,

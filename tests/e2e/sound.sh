@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # Real sound: the game plays into a private PulseAudio daemon's null sink while its monitor is
 # recorded, and the recording is read against the screen. In a Classic game nobody touches the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # The game as a native Wayland client of a private, headless Weston: the start screen, the mode
 # select, a Party game with its balls on the screen, Esc to the result, Exit, and Quit ending

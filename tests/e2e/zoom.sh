@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck source-path=SCRIPTDIR
 # Zoom and full screen in real windows: Ctrl+Plus makes the start screen half as large again
 # and Ctrl+0 brings it back; F11 on the playfield fills a 1280 x 1024 screen with the field,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A test-only Qt input plugin: the game's input device under a compositor that has none.
 // Loaded with QT_QPA_GENERIC_PLUGINS=vbe2einput; reads one command a line from the FIFO
 // named by VB_E2E_COMMANDS and answers each on the FIFO named by VB_E2E_REPLIES:
