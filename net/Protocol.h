@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <variant>
+#include <vector>
+
+// The messages two game processes exchange, one per datagram. Each starts
+// with the magic "VB", the protocol version (u16) and the type (u8); the body
+// has a fixed layout per type and integers are little-endian. The decoder
+// trusts nothing: every length and value is checked before it is used.
+namespace net {
+
+inline constexpr std::uint16_t protocolVersion = 1;
+inline constexpr std::size_t headerSize = 5;
+inline constexpr int maxInputs = 32; // paddle ticks in one Inputs message
+
+// The values a game start writes, as a local game can have them.
+struct GameSettings {
+    std::uint8_t lastBall = 0; // 0..12
+    bool classicMode = false;
+    std::uint8_t tickInterval = 50;  // ms: 25, 30, 40, 50 or 100
+    std::uint8_t baseSpeed = 0;      // 0, 5, 10 or 50
+    bool hasRegenPerTick = false;    // without it the game keeps its own
+    std::int16_t regenPerTick = 0;   // 0 when there is none
+    std::uint16_t regenInterval = 0; // ms; 0 means lost balls never return
+    bool ballsBounce = false;
+    bool randomSpeed = false;
+    std::uint8_t paddleStep = 170; // 170 or 240
+    std::int16_t timeLimit = 60;   // seconds; 0 or less means no limit
+    bool operator==(const GameSettings&) const = default;
+};
+
+struct Hello {
+    bool operator==(const Hello&) const = default;
+};
+struct Welcome {
+    bool operator==(const Welcome&) const = default;
+};
+struct Refuse {
+    enum class Reason : std::uint8_t { Busy = 1, Version = 2 };
+    Reason reason = Reason::Busy;
+    std::uint16_t hostVersion = protocolVersion;
+    bool operator==(const Refuse&) const = default;
+};
+struct Start {
+    std::uint16_t round = 0;
+    std::uint64_t seed = 0;
+    std::uint8_t inputDelay = 2; // paddle ticks, 2..8
+    GameSettings settings;
+    bool operator==(const Start&) const = default;
+};
+struct Inputs {
+    // One byte per paddle tick.
+    enum Bits : std::uint8_t { Left = 1, Right = 2, Escape = 4, Pause = 8 };
+    static constexpr std::uint8_t allBits = Left | Right | Escape | Pause;
+    std::uint16_t round = 0;
+    std::uint32_t firstTick = 0;
+    std::uint8_t count = 1; // 1..maxInputs
+    std::array<std::uint8_t, maxInputs> ticks{};
+    // Only the ticks in use count.
+    bool operator==(const Inputs& other) const;
+};
+struct Ack {
+    std::uint16_t round = 0;
+    std::uint32_t nextTick = 0;
+    bool operator==(const Ack&) const = default;
+};
+struct Hash {
+    std::uint16_t round = 0;
+    std::uint32_t second = 0; // of virtual time
+    std::uint64_t hash = 0;
+    bool operator==(const Hash&) const = default;
+};
+struct Ping {
+    std::uint32_t nonce = 0;
+    std::uint32_t millis = 0; // the sender's clock
+    bool operator==(const Ping&) const = default;
+};
+struct Pong {
+    std::uint32_t nonce = 0;
+    std::uint32_t millis = 0; // the sender's clock
+    bool operator==(const Pong&) const = default;
+};
+struct Bye {
+    enum class Reason : std::uint8_t { Closed = 1, OutOfStep = 2, BadMessage = 3, Version = 4 };
+    Reason reason = Reason::Closed;
+    bool operator==(const Bye&) const = default;
+};
+
+// In the order of their type numbers, from 1.
+using Message = std::variant<Hello, Welcome, Refuse, Start, Inputs, Ack, Hash, Ping, Pong, Bye>;
+
+struct DecodeError {
+    enum class Reason { TooShort, BadMagic, OtherVersion, UnknownType, WrongLength, OutOfRange };
+    Reason reason = Reason::TooShort;
+    std::uint16_t peerVersion = 0; // with OtherVersion: the version the peer speaks
+    bool operator==(const DecodeError&) const = default;
+};
+
+using Decoded = std::variant<Message, DecodeError>;
+
+// The message must hold values in range (an Inputs count of 1..maxInputs).
+std::vector<std::uint8_t> encode(const Message& message);
+// Never reads outside the bytes, allocates nothing and never throws.
+Decoded decode(std::span<const std::uint8_t> datagram) noexcept;
+
+} // namespace net
