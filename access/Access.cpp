@@ -31,9 +31,4 @@ void shutDown()
     instance().reset();
 }
 
-Announcer* announcer()
-{
-    return instance().get();
-}
-
 } // namespace a11y

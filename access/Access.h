@@ -7,15 +7,10 @@
 // The program's screen reader announcements.
 namespace a11y {
 
-class Announcer;
-
 // From the start: the announcer listens to the game.
 void start();
 
 // At exit, before the windows go.
 void shutDown();
-
-// The announcer, while there is one.
-Announcer* announcer();
 
 } // namespace a11y

@@ -15,15 +15,6 @@ namespace a11y {
 
 namespace {
 
-// A window that is already made: announcements never make one.
-template <class Window> Window* loaded()
-{
-    for (platform::Form* form : Forms::loadedWindows())
-        if (auto* window = dynamic_cast<Window*>(form))
-            return window;
-    return nullptr;
-}
-
 void attach(platform::Notice& notice, platform::Form* form)
 {
     if (notice.form() == form)
@@ -63,7 +54,7 @@ void Announcer::gameEvent(const GameEvent& event)
               tr("Player %1 scores, %2 to %3").arg(event.player).arg(g.Score(1)).arg(g.Score(2)));
         break;
     case GameEventKind::GameEnd:
-        if (const WinForm* result = loaded<WinForm>())
+        if (const WinForm* result = Forms::loadedWindow<WinForm>())
             queue(Kind::Result, tr("%1 %2 to %3")
                                     .arg(result->Label1.caption().trimmed())
                                     .arg(g.Score(1))
@@ -106,8 +97,10 @@ void Announcer::sayNext()
     quiet_.setInterval(quietMs);
     while (!waiting_.empty()) {
         const bool result = waiting_.front().kind == Kind::Result;
-        platform::Form* window = result ? static_cast<platform::Form*>(loaded<WinForm>())
-                                        : static_cast<platform::Form*>(loaded<PingBopple>());
+        // Announcements never make a window.
+        platform::Form* window = result
+                                     ? static_cast<platform::Form*>(Forms::loadedWindow<WinForm>())
+                                     : Forms::loadedWindow<PingBopple>();
         if (result && window && !window->isVisible()) {
             // The game's end tells its result just before the window comes up.
             quiet_.setInterval(windowWaitMs);

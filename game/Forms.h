@@ -41,6 +41,15 @@ platform::Form& addedWindow(const char* name,
 // The windows created so far, each named after its class.
 std::vector<platform::Form*> loadedWindows();
 
+// A window of a class if it has been made; never makes one.
+template <class Window> Window* loadedWindow()
+{
+    for (platform::Form* form : loadedWindows())
+        if (auto* window = dynamic_cast<Window*>(form))
+            return window;
+    return nullptr;
+}
+
 // Tests: destroys every window, so the next use creates it afresh.
 void unloadAll();
 

@@ -21,9 +21,8 @@ namespace {
 // The Options window, once made, shows what is now in effect.
 void showInOptionsWindow()
 {
-    for (platform::Form* window : Forms::loadedWindows())
-        if (auto* o = dynamic_cast<Options*>(window))
-            o->showValues();
+    if (auto* o = Forms::loadedWindow<Options>())
+        o->showValues();
 }
 
 } // namespace

@@ -44,8 +44,7 @@ int buttonPadding(const QWidget& widget)
 
 bool overflows(const QWidget& widget)
 {
-    if (auto* box = qobject_cast<const QCheckBox*>(&widget);
-        box || qobject_cast<const QRadioButton*>(&widget)) {
+    if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget)) {
         // The layer wraps these captions and shrinks the font when the lines
         // are still too many: smaller than the window's is too long.
         const auto& button = static_cast<const QAbstractButton&>(widget);
@@ -93,13 +92,12 @@ std::vector<Overflow> overflowingCaptions(const Form& window)
     std::vector<Overflow> found;
     // The window's own controls lie above its labels: a caption running under one is hidden.
     std::vector<QRectF> above;
-    const Form::View& view = window.view();
-    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRectF place = QRectF(widget->geometry());
         if (widget->isVisibleTo(&window))
-            above.push_back(QRectF(QPointF(widget->geometry().topLeft()) - view.offset,
-                                   QSizeF(widget->size())));
-    for (QRectF& r : above)
-        r = QRectF(r.topLeft() / view.scale, r.size() / view.scale);
+            above.emplace_back(window.toLayout(place.topLeft()),
+                               window.toLayout(place.bottomRight()));
+    }
     for (const LightControl* control : window.zOrder()) {
         const auto* label = dynamic_cast<const Label*>(control);
         if (!label || !label->isVisible() || label->caption().isEmpty())

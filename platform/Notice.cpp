@@ -17,7 +17,6 @@ void Notice::announce(const QString& text)
 {
     // Gone and back: a reader speaks a notification as it appears, not as it changes.
     setVisible(false);
-    text_ = text;
     setAccessibleName(text);
     accessibleOf(*this); // seen from the start, so that its coming is told
     // Readers keep names: the new one replaces the kept one before the notice shows.

@@ -17,15 +17,12 @@ class Notice : public LightControl {
 public:
     Notice();
 
-    const QString& text() const { return text_; }
+    const QString& text() const { return accessibleName(); }
     void announce(const QString& text);
 
     QRect paintArea() const override { return {}; }
     void paint(QPainter&) const override {}
     bool contains(QPointF) const override { return false; }
-
-private:
-    QString text_;
 };
 
 } // namespace platform
