@@ -34,9 +34,11 @@ F& loaded(
     return *slot;
 }
 
+} // namespace
+
 // The windows live until the program ends; at exit no destructor runs for
 // them, since Qt may already be gone by then. Tests unload them explicitly.
-struct Windows {
+struct WindowSet {
     std::unique_ptr<PingBopple> pingBopple;
     std::unique_ptr<WinForm> winForm;
     std::unique_ptr<MainScreen> mainScreen;
@@ -47,13 +49,37 @@ struct Windows {
     std::map<std::string, std::unique_ptr<platform::Form>> added;
 };
 
+namespace {
+
+using Windows = WindowSet;
+
+WindowSet*& currentSet()
+{
+    static auto* all = new WindowSet;
+    return all;
+}
+
 Windows& windows()
 {
-    static auto* all = new Windows;
-    return *all;
+    return *currentSet();
 }
 
 } // namespace
+
+WindowSet* makeWindowSet()
+{
+    return new WindowSet;
+}
+
+void swapWindowSet(WindowSet*& other)
+{
+    std::swap(currentSet(), other);
+}
+
+void dropWindowSet(WindowSet* set)
+{
+    delete set;
+}
 
 PingBopple& pingBopple()
 {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <vector>
+
 // What happens in play, told to whoever listens (the sound, a screen reader).
 // The rules tell every event as it happens; they never know who listens.
 enum class GameEventKind {
@@ -38,5 +40,8 @@ void removeListener(GameListener* listener);
 
 // The rules' side: tells every listener, in the order they were added.
 void tell(const GameEvent& event);
+
+// Tests that run two programs in one process: each has its own listeners.
+void swapListeners(std::vector<GameListener*>& other);
 
 } // namespace GameEvents

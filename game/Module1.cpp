@@ -44,6 +44,12 @@ namespace {
 unsigned gamesEnded = 0;
 } // namespace
 
+void swapRecord(GameState& game, unsigned& ended)
+{
+    std::swap(Game, game);
+    std::swap(gamesEnded, ended);
+}
+
 void StartRound()
 {
     auto& g = Game;

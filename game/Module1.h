@@ -51,4 +51,8 @@ void EndGame();
 // Ends the program at once.
 void QuitGame();
 
+// Tests that run two programs in one process: swaps the game record and the
+// count of games ended with another program's.
+void swapRecord(GameState& game, unsigned& gamesEnded);
+
 } // namespace Module1

@@ -226,7 +226,10 @@ void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
     }
     switch (keyCode) {
     case platform::vbKeyEscape:
-        Module1::EndGame();
+        if (requests)
+            requests(Request::End, 0, PaddleDirection::Left);
+        else
+            Module1::EndGame();
         break;
     case platform::vbKeyF1 + 10: // F11
         setFieldFullScreen(!isFullScreenLayout());
@@ -244,6 +247,22 @@ void PingBopple::Form_KeyUp(int keyCode, int /*shift*/)
 
 void PingBopple::PaddlePress(int player, PaddleDirection direction)
 {
+    if (requests)
+        requests(Request::Press, player, direction);
+    else
+        applyPress(player, direction);
+}
+
+void PingBopple::PaddleRelease(int player, PaddleDirection direction)
+{
+    if (requests)
+        requests(Request::Release, player, direction);
+    else
+        applyRelease(player, direction);
+}
+
+void PingBopple::applyPress(int player, PaddleDirection direction)
+{
     if (paused_)
         return; // the paddles wait for the game, too
     auto& g = Module1::Game;
@@ -251,7 +270,7 @@ void PingBopple::PaddlePress(int player, PaddleDirection direction)
     (player == 1 ? Timer1 : Timer2).setEnabled(true);
 }
 
-void PingBopple::PaddleRelease(int player, PaddleDirection /*direction*/)
+void PingBopple::applyRelease(int player, PaddleDirection /*direction*/)
 {
     // Releasing either direction stops that paddle; its step is kept.
     (player == 1 ? Timer1 : Timer2).setEnabled(false);
@@ -261,6 +280,11 @@ void PingBopple::Form_Deactivate()
 {
     // The release of a key held now goes to another window: count it as
     // released, or the paddle would go on by itself.
+    if (requests) {
+        for (int player : {1, 2})
+            requests(Request::Release, player, PaddleDirection::Left);
+        return;
+    }
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
 }
@@ -274,7 +298,11 @@ void PingBopple::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A key held down toggles once.
-    if (!event->isAutoRepeat() && !platform::hasEnded())
+    if (event->isAutoRepeat() || platform::hasEnded())
+        return;
+    if (requests)
+        requests(Request::Pause, 0, PaddleDirection::Left);
+    else
         setPaused(!paused_);
 }
 
@@ -318,7 +346,8 @@ void PingBopple::applicationStateChanged(Qt::ApplicationState state)
 {
     // Balls are in play while the field is up and no countdown is showing.
     const bool inPlay = isVisible() && !LabelTime.isVisible();
-    if (state != Qt::ApplicationActive && pauseOnFocusLoss && inPlay)
+    // In network play the other player goes on; only the agreed pause stops both.
+    if (state != Qt::ApplicationActive && pauseOnFocusLoss && inPlay && !requests)
         setPaused(true);
 }
 

@@ -58,6 +58,16 @@ public:
     // the game is paused a press does nothing.
     void PaddlePress(int player, PaddleDirection direction);
     void PaddleRelease(int player, PaddleDirection direction);
+
+    // Network play: what this machine's players ask of the field (a paddle
+    // press or release, Esc, the pause key) goes to `requests` instead of into
+    // the game, so that both machines apply it at one agreed moment, through
+    // applyPress, applyRelease, Module1::EndGame and setPaused. Losing the
+    // keyboard then releases the paddles through it and pauses nothing.
+    enum class Request { Press, Release, End, Pause };
+    std::function<void(Request request, int player, PaddleDirection direction)> requests;
+    void applyPress(int player, PaddleDirection direction);
+    void applyRelease(int player, PaddleDirection direction);
     // The keys that drive the paddles on this window.
     PaddleKeyMap paddleKeys = standardPaddleKey;
 

@@ -61,6 +61,15 @@ void ManualClock::advance(std::int64_t ms)
     now_ = std::max(now_, target);
 }
 
+std::optional<std::int64_t> ManualClock::nextDue() const
+{
+    std::optional<std::int64_t> due;
+    for (const Entry& e : entries_)
+        if (!e.timer->isInHandler() && (!due || e.due < *due))
+            due = e.due;
+    return due;
+}
+
 bool ManualClock::fireNext(std::int64_t limit)
 {
     // A timer whose handler is running waits, as it would on the real clock.

@@ -7,6 +7,7 @@
 #include "Clock.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,12 @@ public:
 
     std::int64_t now() const { return now_; }
 
+protected:
+    // Fires the next timer due by limit, if any.
+    bool fireNext(std::int64_t limit);
+    // When the next timer that may fire is due; none: no timer runs.
+    std::optional<std::int64_t> nextDue() const;
+
 private:
     struct Entry {
         Timer* timer;
@@ -46,8 +53,6 @@ private:
         std::int64_t interval;
         std::uint64_t order;
     };
-
-    bool fireNext(std::int64_t limit);
 
     std::vector<Entry> entries_;
     std::vector<Entry> paused_; // due: the rest of the period, counted from the resume

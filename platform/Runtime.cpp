@@ -21,8 +21,11 @@ namespace platform {
 
 namespace {
 
-struct State {
+} // namespace
+
+struct RuntimeState {
     std::unique_ptr<Clock> clock;
+    Clock* lent = nullptr; // a clock in use instead of the own one
     ManualClock* manual = nullptr;
     QRandomGenerator random{1u};
     std::deque<double> scripted;
@@ -31,10 +34,17 @@ struct State {
     bool ended = false;
 };
 
-State& state()
+namespace {
+
+RuntimeHandle& current()
 {
-    static State s;
+    static RuntimeHandle s(new RuntimeState);
     return s;
+}
+
+RuntimeState& state()
+{
+    return *current();
 }
 
 } // namespace
@@ -42,15 +52,46 @@ State& state()
 Clock& clock()
 {
     auto& s = state();
+    if (s.lent)
+        return *s.lent;
     if (!s.clock)
         s.clock = std::make_unique<RealClock>();
     return *s.clock;
+}
+
+Clock& ownClock()
+{
+    auto& s = state();
+    if (!s.clock)
+        s.clock = std::make_unique<RealClock>();
+    return *s.clock;
+}
+
+void lendClock(Clock* clock)
+{
+    state().lent = clock;
+}
+
+RuntimeHandle freshRuntime()
+{
+    return RuntimeHandle(new RuntimeState);
+}
+
+void swapRuntime(RuntimeHandle& other)
+{
+    current().swap(other);
+}
+
+void RuntimeStateDeleter::operator()(RuntimeState* state) const
+{
+    delete state;
 }
 
 void useRealRuntime()
 {
     auto& s = state();
     s.clock = std::make_unique<RealClock>();
+    s.lent = nullptr;
     s.manual = nullptr;
     s.scripted.clear();
     s.ended = false;
@@ -62,6 +103,7 @@ ManualClock& useTestRuntime()
     auto manual = std::make_unique<ManualClock>();
     s.manual = manual.get();
     s.clock = std::move(manual);
+    s.lent = nullptr;
     s.random.seed(1u);
     s.scripted.clear();
     s.messages.clear();

@@ -20,6 +20,21 @@ class ManualClock;
 // switch to a manual clock, scripted random values and captured messages.
 Clock& clock();
 
+// Network play: `clock` serves every timer in its place until this is called
+// again with nullptr. The own clock stays, and the lent one may hand it timers.
+void lendClock(Clock* clock);
+Clock& ownClock();
+
+// Tests that run two programs in one process (the two ends of a network
+// game): a fresh set of these services, and a swap of the set in use with it.
+struct RuntimeState;
+struct RuntimeStateDeleter {
+    void operator()(RuntimeState* state) const;
+};
+using RuntimeHandle = std::unique_ptr<RuntimeState, RuntimeStateDeleter>;
+RuntimeHandle freshRuntime();
+void swapRuntime(RuntimeHandle& other);
+
 // The real services: Qt's precise timers, modal message boxes, a real exit.
 void useRealRuntime();
 

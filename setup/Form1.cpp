@@ -5,6 +5,7 @@
 #include "Form1.h"
 
 #include "game/Forms.h"
+#include "game/GameStart.h"
 #include "game/Module1.h"
 #include "game/PingBopple.h"
 #include "setup/MainScreen.h"
@@ -121,26 +122,25 @@ void Form1::Command1_Click()
         return;
     }
 
-    auto& g = Module1::Game;
+    GameSetup setup;
+    setup.lastBall = e.lastBall;
+    setup.classicMode = false; // a lost ball 0 comes back like any other
+    setup.tickInterval = Module1::Game.TickInterval;
+    setup.baseSpeed = 0;
+    setup.regenPerTick = e.regenPerTick;
+    setup.regenInterval = e.regenInterval;
+    setup.ballsBounce = Check3->isChecked();
+    setup.randomSpeed = true;
+    setup.paddleStep = 170;
+    setup.timeLimit = e.timeLimit;
+    setup.clockInCountdown = true;
+    if (GameStart::diverted(setup)) {
+        Hide();
+        return;
+    }
+
+    GameStart::apply(setup);
     PingBopple& f = Forms::pingBopple();
-    g.LastBall = e.lastBall;
-    g.TimeLimit = e.timeLimit;
-    g.TimeLeft = g.TimeLimit;
-    g.RegenPerTick = e.regenPerTick;
-    for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3})
-        timer->setInterval(g.TickInterval);
-    if (g.TimeLimit > 0)
-        f.Timer5.setInterval(1000); // the clock runs through the countdown too
-    f.Timer4.setInterval(e.regenInterval);
-    g.RandomSpeed = true;
-    g.PaddleStep = 170;
-    g.BaseSpeed = 0;
-    g.BallsBounce = Check3->isChecked();
-    g.ClassicMode = false; // a lost ball 0 comes back like any other
-
-    f.PlayerLabel(1).setCaption(QString::number(g.Score(1)));
-    f.PlayerLabel(2).setCaption(QString::number(g.Score(2)));
-
     f.Show();
     ++startsCounting_;
     Module1::StartRound(); // the dialog stays up until the countdown is over

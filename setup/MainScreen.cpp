@@ -6,6 +6,7 @@
 
 #include "art/Art.h"
 #include "game/Forms.h"
+#include "game/GameStart.h"
 #include "game/Module1.h"
 #include "game/PingBopple.h"
 #include "screens/StartingScreen.h"
@@ -84,29 +85,23 @@ void MainScreen::Form_KeyDown(int keyCode, int shift)
 void MainScreen::StartPreset(const Preset& preset)
 {
     using Integer = GameState::Integer;
-    auto& g = Module1::Game;
-    PingBopple& f = Forms::pingBopple();
-
-    g.LastBall = Integer(preset.lastBall);
-    g.TimeLimit = 60;
-    g.TimeLeft = g.TimeLimit;
-    g.ClassicMode = preset.classicMode;
-    g.TickInterval = Integer(preset.tickInterval);
-    g.BaseSpeed = Integer(preset.baseSpeed);
+    GameSetup setup;
+    setup.lastBall = Integer(preset.lastBall);
+    setup.classicMode = preset.classicMode;
+    setup.tickInterval = Integer(preset.tickInterval);
+    setup.baseSpeed = Integer(preset.baseSpeed);
     if (preset.regenPerTick)
-        g.RegenPerTick = Integer(*preset.regenPerTick);
-    g.BallsBounce = preset.ballsBounce;
-    g.RandomSpeed = preset.randomSpeed;
-    g.PaddleStep = Integer(preset.paddleStep);
+        setup.regenPerTick = Integer(*preset.regenPerTick);
+    setup.regenInterval = preset.regenInterval;
+    setup.ballsBounce = preset.ballsBounce;
+    setup.randomSpeed = preset.randomSpeed;
+    setup.paddleStep = Integer(preset.paddleStep);
+    setup.timeLimit = 60;
+    if (GameStart::diverted(setup))
+        return;
 
-    for (auto* timer : {&f.Timer1, &f.Timer2, &f.Timer3})
-        timer->setInterval(g.TickInterval);
-    f.Timer4.setInterval(preset.regenInterval);
-
-    f.PlayerLabel(1).setCaption(QString::number(g.Score(1)));
-    f.PlayerLabel(2).setCaption(QString::number(g.Score(2)));
-
-    f.Show();
+    GameStart::apply(setup);
+    Forms::pingBopple().Show();
     Hide();
     Module1::StartRound();
 }

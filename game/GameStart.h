@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "GameState.h"
+
+#include <functional>
+#include <optional>
+
+// What a game starts with. The mode select's presets and the Custom Rules
+// dialog both come down to these.
+struct GameSetup {
+    using Integer = GameState::Integer;
+    Integer lastBall = 0;
+    bool classicMode = false;
+    Integer tickInterval = 50;
+    Integer baseSpeed = 0;
+    std::optional<Integer> regenPerTick; // none: the game keeps the one it has
+    long regenInterval = 0;              // 0: lost balls never return
+    bool ballsBounce = false;
+    bool randomSpeed = false;
+    Integer paddleStep = 170;
+    Integer timeLimit = 60;
+    bool clockInCountdown = false; // Custom Rules: the clock runs through the countdown
+
+    bool operator==(const GameSetup&) const = default;
+};
+
+namespace GameStart {
+
+// Writes the settings into the game record, the playfield's timers and its
+// score labels: everything a game start does before the round opens.
+void apply(const GameSetup& setup);
+
+// Network play: while set, a game chosen on this machine goes to it instead of
+// starting here; it returns true when it took the choice.
+void setDivert(std::function<bool(const GameSetup&)> divert);
+// The mode select and Custom Rules ask this first: true when the choice went elsewhere.
+bool diverted(const GameSetup& setup);
+
+} // namespace GameStart
