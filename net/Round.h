@@ -70,6 +70,8 @@ public:
     // The final state's hash, once the game has ended.
     std::optional<std::uint64_t> finalHash() const { return finalHash_; }
     std::optional<std::uint64_t> peerFinalHash() const;
+    // This machine's hash at each second of virtual time so far.
+    const std::map<std::uint32_t, std::uint64_t>& hashes() const { return ownHashes_; }
 
     // Tests: every request as the game carried it out, with its tick.
     std::function<void(std::uint32_t tick, PingBopple::Request request, int player,

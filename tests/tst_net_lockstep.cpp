@@ -1,0 +1,532 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Two ends of a network game in one process: each its own world (windows, game
+// record, runtime) on its own network clock and its own stack, joined by an
+// in-memory link that delays, jitters, loses and reorders what it carries.
+
+#include "support/Fiber.h"
+
+#include "game/Forms.h"
+#include "game/GameEvents.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "game/World.h"
+#include "net/Round.h"
+#include "net/StateHash.h"
+#include "setup/MainScreen.h"
+
+#include "platform/ManualClock.h"
+#include "platform/Runtime.h"
+
+#include <QSet>
+#include <QTest>
+#include <deque>
+#include <map>
+#include <random>
+
+namespace {
+
+using Request = PingBopple::Request;
+
+std::int64_t simNow = 0; // the real time both machines share, in ms
+
+struct LinkConditions {
+    int delay = 0;      // ms each way
+    int jitter = 0;     // +/- ms
+    double loss = 0;    // of messages that may be lost
+    double reorder = 0; // of those, held back so that later ones overtake them
+};
+
+// One direction of the link. Reliable messages come late but whole and in
+// order; the others may be lost, late or overtaken, as over UDP.
+class MemoryLink : public net::Link {
+public:
+    MemoryLink(LinkConditions conditions, std::uint64_t seed)
+        : c_(conditions)
+        , random_(seed)
+    {
+    }
+
+    void send(const net::Message& message, bool reliable) override
+    {
+        std::uniform_int_distribution<int> jitter(-c_.jitter, c_.jitter);
+        std::uniform_real_distribution<double> chance(0, 1);
+        std::int64_t at = simNow + c_.delay + jitter(random_);
+        if (reliable) {
+            at = std::max(at, lastReliable_);
+            lastReliable_ = at;
+        } else {
+            if (chance(random_) < c_.loss) {
+                ++lost;
+                return;
+            }
+            if (chance(random_) < c_.reorder)
+                at += 2 * c_.jitter + 20;
+        }
+        queue_.insert({at, net::encode(message)});
+        ++sent;
+    }
+
+    // What has arrived by now, decoded as the receiver decodes it.
+    std::vector<net::Message> arrived()
+    {
+        std::vector<net::Message> messages;
+        while (!queue_.empty() && queue_.begin()->first <= simNow) {
+            const auto decoded = net::decode(queue_.begin()->second);
+            queue_.erase(queue_.begin());
+            if (const auto* message = std::get_if<net::Message>(&decoded))
+                messages.push_back(*message);
+            else
+                ++undecodable;
+        }
+        return messages;
+    }
+
+    std::optional<std::int64_t> nextArrival() const
+    {
+        if (queue_.empty())
+            return std::nullopt;
+        return queue_.begin()->first;
+    }
+
+    int sent = 0, lost = 0, undecodable = 0;
+
+private:
+    LinkConditions c_;
+    std::mt19937_64 random_;
+    std::multimap<std::int64_t, std::vector<std::uint8_t>> queue_;
+    std::int64_t lastReliable_ = 0;
+};
+
+// Where a program would sleep, its stack yields to the other program. When it
+// wakes, its event loop has what a real one would: the round's wake-up call.
+class YieldingClock : public platform::Clock {
+public:
+    void start(platform::Timer&, int) override { QFAIL("a timer outside the game started"); }
+    void stop(platform::Timer&) override {}
+    void pause(platform::Timer&) override {}
+    void resume(platform::Timer&) override {}
+    void processEvents() override
+    {
+        Fiber::yield();
+        if (wake)
+            wake();
+    }
+    std::function<void()> wake;
+};
+
+// A player at one end: now and then a paddle press or release, in the random
+// rhythm of a person, through the field's own paddle intents; sometimes a pause.
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(int player, std::uint64_t seed, bool pauses)
+        : player_(player)
+        , random_(seed)
+        , pauses_(pauses)
+    {
+        next_ = gap();
+    }
+
+    void act(PingBopple& field)
+    {
+        while (simNow >= next_) {
+            const int choice = int(random_() % 10);
+            if (pauses_ && choice == 0 && !pausedOnce_ && simNow > 20000) {
+                field.requests(Request::Pause, player_, PaddleDirection::Left);
+                unpauseAt_ = simNow + 700;
+                pausedOnce_ = true;
+            } else if (choice < 4) {
+                field.PaddlePress(player_, PaddleDirection::Left);
+            } else if (choice < 8) {
+                field.PaddlePress(player_, PaddleDirection::Right);
+            } else {
+                field.PaddleRelease(player_, PaddleDirection::Left);
+            }
+            next_ += gap();
+        }
+        if (unpauseAt_ >= 0 && simNow >= unpauseAt_) {
+            field.requests(Request::Pause, player_, PaddleDirection::Left);
+            unpauseAt_ = -1;
+        }
+    }
+
+    std::int64_t nextAction() const
+    {
+        return unpauseAt_ >= 0 ? std::min(next_, unpauseAt_) : next_;
+    }
+
+private:
+    std::int64_t gap() { return 30 + std::int64_t(random_() % 400); }
+
+    int player_;
+    std::mt19937_64 random_;
+    bool pauses_;
+    bool pausedOnce_ = false;
+    std::int64_t next_;
+    std::int64_t unpauseAt_ = -1;
+};
+
+struct Applied {
+    std::uint32_t tick;
+    Request request;
+    int player;
+    PaddleDirection direction;
+};
+
+struct Outcome {
+    std::map<std::uint32_t, std::uint64_t> hashes;
+    std::uint64_t finalHash = 0;
+    QString result, score;
+    std::int64_t stalledMs = 0;
+    std::vector<Applied> applied;
+    bool outOfStep = false;
+};
+
+// One end of the game: its world, its round, its stack.
+struct End {
+    End(int player)
+        : player(player)
+    {
+        world.enter();
+        platform::useTestRuntime();
+        Forms::pingBopple(); // made, loaded and hidden before any round
+        world.leave();
+    }
+
+    int player;
+    World world;
+    YieldingClock base;
+    std::unique_ptr<net::Round> round;
+    std::unique_ptr<Fiber> fiber;
+    std::unique_ptr<ScriptedPlayer> script;
+    Outcome outcome;
+
+    void begin(const net::Start& start, net::Link& link)
+    {
+        round = std::make_unique<net::Round>(start, player, link, base, [] { return simNow; });
+        round->onApplied = [this](std::uint32_t tick, Request request, int p,
+                                  PaddleDirection direction) {
+            outcome.applied.push_back({tick, request, p, direction});
+        };
+        round->onOutOfStep = [this] { outcome.outOfStep = true; };
+        base.wake = [this] { round->run(); };
+        fiber = std::make_unique<Fiber>([this] {
+            round->begin();
+            Module1::StartRound();
+            while (!round->ended()) {
+                round->run();
+                Fiber::yield();
+            }
+        });
+    }
+
+    bool done() const { return round && fiber->finished(); }
+
+    void finishRound()
+    {
+        world.enter();
+        outcome.hashes = round->hashes();
+        outcome.finalHash = round->finalHash().value_or(0);
+        outcome.stalledMs = round->clock().stalledMs();
+        WinForm& result = Forms::winForm();
+        outcome.result = result.Label1.caption();
+        outcome.score = result.LabelScore.caption();
+        round->finish();
+        round.reset();
+        world.leave();
+    }
+};
+
+struct GameScript {
+    GameSetup setup;
+    std::uint64_t seed;
+    LinkConditions link;
+    bool pauses = false;
+};
+
+// Plays one whole game between the two ends; both start from the host's Start.
+std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScript& script,
+                                            std::uint16_t round, int delay)
+{
+    simNow = 0;
+    MemoryLink toGuest(script.link, script.seed * 3 + 1);
+    MemoryLink toHost(script.link, script.seed * 3 + 2);
+    host.outcome = {};
+    guest.outcome = {};
+    guest.round.reset();
+
+    host.world.enter();
+    net::Start start{round, script.seed, std::uint8_t(delay), net::settingsOf(script.setup)};
+    host.world.leave();
+    toGuest.send(start, true);
+    host.world.enter();
+    host.begin(start, toGuest);
+    host.world.leave();
+    host.script = std::make_unique<ScriptedPlayer>(1, script.seed * 7 + 1, script.pauses);
+    guest.script = std::make_unique<ScriptedPlayer>(2, script.seed * 7 + 2, script.pauses);
+
+    auto deliver = [](End& end, MemoryLink& link, MemoryLink& back) {
+        for (const net::Message& message : link.arrived()) {
+            end.world.enter();
+            if (const auto* s = std::get_if<net::Start>(&message)) {
+                end.begin(*s, back);
+            } else if (end.round) {
+                if (!end.round->receive(message))
+                    QTest::qFail("an honest message was refused", __FILE__, __LINE__);
+            }
+            end.world.leave();
+        }
+    };
+
+    const std::int64_t limit = 10 * 60 * 1000;
+    while (!(host.done() && guest.done()) && simNow < limit) {
+        deliver(host, toHost, toGuest);
+        deliver(guest, toGuest, toHost);
+        for (End* end : {&host, &guest}) {
+            if (!end->round || end->fiber->finished())
+                continue;
+            end->world.enter();
+            PingBopple& field = Forms::pingBopple();
+            if (field.requests && !end->round->ended())
+                end->script->act(field);
+            end->fiber->resume();
+            end->world.leave();
+        }
+        // On to the next moment anything can happen.
+        std::int64_t next = simNow + 1000;
+        for (MemoryLink* link : {&toHost, &toGuest})
+            if (const auto at = link->nextArrival())
+                next = std::min(next, *at);
+        for (End* end : {&host, &guest}) {
+            if (!end->round || end->fiber->finished())
+                continue;
+            end->world.enter();
+            const std::int64_t wait = end->round->clock().msUntilNext();
+            end->world.leave();
+            if (wait >= 0)
+                next = std::min(next, simNow + wait);
+            next = std::min(next, end->script->nextAction());
+        }
+        simNow = std::max(simNow + 1, next);
+    }
+    if (simNow >= limit)
+        QTest::qFail("the network game never ended", __FILE__, __LINE__);
+    host.finishRound();
+    guest.finishRound();
+    return {host.outcome, guest.outcome};
+}
+
+// The same game on one machine, on the manual clock: the same seed, and the
+// same requests carried out at the same ticks.
+Outcome playLocalGame(World& world, const GameScript& script, const std::vector<Applied>& applied)
+{
+    world.enter();
+    platform::ManualClock& clock = platform::useTestRuntime();
+    PingBopple& field = Forms::pingBopple();
+    platform::Randomize(unsigned(script.seed ^ (script.seed >> 32)));
+    Module1::Game.RegenCount = 0;
+    field.Object(1).setLeft(3600);
+    field.Object(2).setLeft(480);
+
+    Outcome outcome;
+    struct Final : GameListener {
+        Outcome* outcome;
+        PingBopple* field;
+        void gameEvent(const GameEvent& event) override
+        {
+            if (event.kind == GameEventKind::GameEnd)
+                outcome->finalHash = net::stateHash(Module1::Game, *field);
+        }
+    } final;
+    final.outcome = &outcome;
+    final.field = &field;
+    GameEvents::addListener(&final);
+
+    // Ticks in step with the network game's: started first, every paddle tick.
+    platform::Timer replay;
+    std::uint32_t tick = 0;
+    std::size_t next = 0;
+    replay.setHandler([&] {
+        ++tick;
+        for (; next < applied.size() && applied[next].tick == tick; ++next) {
+            const Applied& a = applied[next];
+            switch (a.request) {
+            case Request::Press:
+                field.applyPress(a.player, a.direction);
+                break;
+            case Request::Release:
+                field.applyRelease(a.player, a.direction);
+                break;
+            case Request::Pause:
+                field.setPaused(!field.isPaused());
+                break;
+            case Request::End:
+                Module1::EndGame();
+                return;
+            }
+        }
+    });
+    replay.setInterval(script.setup.tickInterval);
+    GameStart::apply(script.setup);
+    field.Show();
+    Module1::StartRound();
+    const bool ended = clock.advanceUntil([&] { return !field.isVisible(); }, 10 * 60 * 1000);
+    replay.setInterval(0);
+    GameEvents::removeListener(&final);
+    if (!ended)
+        QTest::qFail("the local game never ended", __FILE__, __LINE__);
+    outcome.result = Forms::winForm().Label1.caption();
+    outcome.score = Forms::winForm().LabelScore.caption();
+    world.leave();
+    return outcome;
+}
+
+GameSetup presetSetup(const MainScreen::Preset& preset)
+{
+    using Integer = GameState::Integer;
+    GameSetup s;
+    s.lastBall = Integer(preset.lastBall);
+    s.classicMode = preset.classicMode;
+    s.tickInterval = Integer(preset.tickInterval);
+    s.baseSpeed = Integer(preset.baseSpeed);
+    s.regenPerTick = preset.regenPerTick ? Integer(*preset.regenPerTick) : Integer(0);
+    s.regenInterval = preset.regenInterval;
+    s.ballsBounce = preset.ballsBounce;
+    s.randomSpeed = preset.randomSpeed;
+    s.paddleStep = Integer(preset.paddleStep);
+    s.timeLimit = 60;
+    return s;
+}
+
+} // namespace
+
+class NetLockstepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gamesStayInStep_data();
+    void gamesStayInStep();
+    void outOfStepIsSeen();
+};
+
+void NetLockstepTest::gamesStayInStep_data()
+{
+    QTest::addColumn<int>("mode"); // 0 Party, 1 Bounce, 2 Classic
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("latency"); // ms each way
+    QTest::addColumn<int>("jitter");  // +/- ms
+    QTest::addColumn<double>("loss");
+    QTest::addColumn<double>("reorder");
+    QTest::addColumn<int>("delay"); // input delay, ticks
+    QTest::newRow("party, lossy link") << 0 << 200 << 40 << 15 << 0.08 << 0.02 << 3;
+    QTest::newRow("bounce, lossy link") << 1 << 200 << 40 << 15 << 0.08 << 0.02 << 4;
+    // A lost ball 0 opens a new round: a countdown inside a ball tick.
+    QTest::newRow("classic, lossy link") << 2 << 20 << 40 << 15 << 0.08 << 0.02 << 3;
+    QTest::newRow("party, perfect link") << 0 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
+    QTest::newRow("bounce, perfect link") << 1 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
+}
+
+// Every game ends on both machines with the same hash every second and the
+// same result; and it is exactly the game one machine plays with the same
+// seed and the same requests at the same ticks.
+void NetLockstepTest::gamesStayInStep()
+{
+    QFETCH(int, mode);
+    QFETCH(int, games);
+    QFETCH(int, latency);
+    QFETCH(int, jitter);
+    QFETCH(double, loss);
+    QFETCH(double, reorder);
+    QFETCH(int, delay);
+    const LinkConditions link{latency, jitter, loss, reorder};
+
+    End host(1), guest(2);
+    World local;
+    std::int64_t stalled = 0, played = 0;
+    int requests = 0;
+    QSet<QString> scores;
+    for (int game = 0; game < games; ++game) {
+        GameScript script;
+        const MainScreen::Preset* presets[] = {&MainScreen::party, &MainScreen::bounce,
+                                               &MainScreen::classic};
+        script.setup = presetSetup(*presets[mode]);
+        script.seed = 0x5eed0000u + std::uint64_t(game) * 7919u + std::uint64_t(mode);
+        script.link = link;
+        script.pauses = game % 10 == 3;
+        const auto [a, b] = playNetworkGame(host, guest, script, std::uint16_t(game + 1), delay);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!a.outOfStep && !b.outOfStep, qPrintable(QString("game %1").arg(game)));
+        QCOMPARE(a.hashes, b.hashes);
+        QVERIFY(a.hashes.size() >= 60);
+        QCOMPARE(a.finalHash, b.finalHash);
+        QCOMPARE(a.result, b.result);
+        QCOMPARE(a.score, b.score);
+        stalled += a.stalledMs + b.stalledMs;
+        requests += int(a.applied.size());
+        scores.insert(a.score);
+        played += 2 * 63000;
+
+        // The local game: the same final state, result and score.
+        const Outcome alone = playLocalGame(local, script, a.applied);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(alone.finalHash, a.finalHash);
+        QCOMPARE(alone.result, a.result);
+        QCOMPARE(alone.score, a.score);
+    }
+    qInfo("%d games, %d paddle requests carried out, %d different final scores; held at the "
+          "limit %.2f %% of the time",
+          games, requests, int(scores.size()), 100.0 * double(stalled) / double(played));
+}
+
+// A machine whose game went another way is told so, and says where.
+void NetLockstepTest::outOfStepIsSeen()
+{
+    End host(1), guest(2);
+    GameScript script;
+    script.setup = presetSetup(MainScreen::party);
+    script.seed = 42;
+    // The guest's game serves differently: a different random source.
+    host.world.enter();
+    net::Start start{1, 42, 2, net::settingsOf(script.setup)};
+    simNow = 0;
+    MemoryLink toGuest({}, 1), toHost({}, 2);
+    host.begin(start, toGuest);
+    host.world.leave();
+    net::Start other = start;
+    other.seed = 43;
+    guest.world.enter();
+    guest.begin(other, toHost);
+    guest.world.leave();
+    host.script = std::make_unique<ScriptedPlayer>(1, 1, false);
+    guest.script = std::make_unique<ScriptedPlayer>(2, 2, false);
+    for (; simNow < 6000 && !(host.outcome.outOfStep && guest.outcome.outOfStep); ++simNow) {
+        for (auto [end, link] : {std::pair{&host, &toHost}, std::pair{&guest, &toGuest}}) {
+            end->world.enter();
+            for (const net::Message& message : link->arrived())
+                end->round->receive(message);
+            end->fiber->resume();
+            end->world.leave();
+        }
+    }
+    QVERIFY(host.outcome.outOfStep);
+    QVERIFY(guest.outcome.outOfStep);
+    // The balls are served after the three-second countdown; the next hash tells.
+    QVERIFY2(simNow <= 4100, qPrintable(QString("seen at %1 ms").arg(simNow)));
+    for (End* end : {&host, &guest}) {
+        end->world.enter();
+        Module1::EndGame();
+        while (end->fiber->resume()) {
+        }
+        end->round->finish();
+        end->round.reset();
+        end->world.leave();
+    }
+}
+
+QTEST_MAIN(NetLockstepTest)
+#include "tst_net_lockstep.moc"
