@@ -65,7 +65,9 @@ private:
         bool anyComputer = false;
         for (int p = 1; p <= 2; ++p) {
             const Driver& driver = players.drivers[std::size_t(p - 1)];
-            if (driver.kind == Driver::Kind::Computer) {
+            // In network play the computer sits out: it watches one paddle
+            // and would drive another, this machine's player's.
+            if (driver.kind == Driver::Kind::Computer && !field_->requests) {
                 computers_[std::size_t(p - 1)] =
                     std::make_unique<Computer>(p, driver.level, gameSeed);
                 anyComputer = true;

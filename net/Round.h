@@ -61,6 +61,7 @@ public:
     bool receive(const Message& message);
 
     bool ended() const { return ended_; }
+    bool finished() const { return finished_; }
     NetworkClock& clock() { return *clock_; }
     int localPlayer() const { return localPlayer_; }
 

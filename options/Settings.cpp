@@ -90,10 +90,33 @@ QString encodeLanguage(QString code)
     return code.isEmpty() ? QStringLiteral("system") : code;
 }
 
+// A port as this program writes it: up to five digits, no leading zero, 1..65535.
+std::optional<int> decodePort(const QString& text)
+{
+    const bool digitsOnly =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (text.isEmpty() || text.size() > 5 || !digitsOnly || text[0] == u'0' || text.toInt() > 65535)
+        return std::nullopt;
+    return text.toInt();
+}
+
+// A host name or address: at most 253 characters (the longest name there
+// is), no control characters. Whether it exists is for the lookup to say.
+std::optional<QString> decodeHost(const QString& text)
+{
+    const bool printable = std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
+    if (text.size() > 253 || !printable)
+        return std::nullopt;
+    return text;
+}
+
 constexpr Codec<int> zoomStep{decodeZoom, encodeNumber};
 constexpr Codec<bool> boolean{decodeBool, encodeBool};
 constexpr Codec<int> percent{decodePercent, encodeNumber};
 constexpr Codec<QString> language{decodeLanguage, encodeLanguage};
+constexpr Codec<int> port{decodePort, encodeNumber};
+constexpr Codec<QString> host{decodeHost, [](QString text) { return text; }};
 constexpr Codec<input::Driver> driver{input::parseDriver,
                                       [](input::Driver d) { return input::driverText(d); }};
 constexpr Codec<input::PlayerKeys> playerKeys{
@@ -144,6 +167,8 @@ const Entry table[] = {
     playerEntry<&input::Players::keys, 1, playerKeys>("keys/player2"),
     entry<&Values::soundEffects, boolean>("sound/effects"),
     entry<&Values::soundVolume, percent>("sound/volume"),
+    entry<&Values::networkPort, port>("network/port"),
+    entry<&Values::networkHost, host>("network/host"),
 };
 
 // A key from the file, fit for a terminal: printable ASCII only, and short.

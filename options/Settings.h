@@ -22,6 +22,8 @@ struct Values {
     int soundVolume = 70;         // percent, 0..100
     QString language = {};        // a code of i18n::languages(); empty: the system's
     bool highContrast = false;    // the field's high-contrast colours
+    int networkPort = 41414;      // network play: the port to host on and to join, 1..65535
+    QString networkHost = {};     // network play: the host last joined, a name or an address
 
     bool operator==(const Values&) const = default;
 };

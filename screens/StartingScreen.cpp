@@ -10,6 +10,7 @@
 #include "art/Art.h"
 #include "game/Forms.h"
 #include "game/Module1.h"
+#include "net/NetworkWindow.h"
 #include "options/Options.h"
 #include "setup/MainScreen.h"
 
@@ -62,14 +63,16 @@ StartingScreen::StartingScreen()
     Command2 = makeCommandButton(this, tr("Quit"), {3960, 2640, 1575, 615});
     Command3 = makeCommandButton(this, tr("How to Play"), {360, 3840, 1575, 615});
     Command4 = makeCommandButton(this, tr("About"), {3960, 3840, 1575, 615});
-    // In the free strip between the rule and the buttons, clear of the streaks.
-    Command5 = makeCommandButton(this, tr("Options"), {2325, 2145, 1200, 390});
+    // Side by side in the free strip between the rule and the buttons, clear of the streaks.
+    Command5 = makeCommandButton(this, tr("Options"), {2220, 2145, 1200, 390});
+    Command6 = makeCommandButton(this, tr("&Network"), {3540, 2145, 1200, 390});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    platform::setTabOrder({Command1, Command2, Command3, Command4, Command5});
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    platform::setTabOrder({Command1, Command2, Command3, Command4, Command5, Command6});
     Command1->setFocus();
 }
 
@@ -112,4 +115,10 @@ void StartingScreen::Command5_Click()
 {
     Hide();
     options::window().Show();
+}
+
+void StartingScreen::Command6_Click()
+{
+    Hide();
+    net::networkWindow().Show();
 }

@@ -29,6 +29,7 @@ public:
     QPushButton* Command3;                            // How to Play
     QPushButton* Command4;                            // About
     QPushButton* Command5;                            // Options
+    QPushButton* Command6;                            // Network
 
 protected:
     void Form_KeyDown(int keyCode, int shift) override;
@@ -40,4 +41,5 @@ private:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void Command6_Click();
 };

@@ -187,7 +187,8 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("start screen")
             << "StartingScreen"
-            << "Vurod Bopple" << QStringList{"Play", "Quit", "How to Play", "About", "Options"};
+            << "Vurod Bopple"
+            << QStringList{"Play", "Quit", "How to Play", "About", "Options", "Network"};
         QTest::newRow("mode select")
             << "MainScreen"
             << "Vurod Bopple" << QStringList{"Custom Rules", "Exit",         "Classic Bopple",

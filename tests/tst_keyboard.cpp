@@ -45,7 +45,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("stops"); // from the first focus, one Tab each
         QTest::newRow("start screen")
-            << "StartingScreen" << QStringList{"Play", "Quit", "How to Play", "About", "Options"};
+            << "StartingScreen"
+            << QStringList{"Play", "Quit", "How to Play", "About", "Options", "Network"};
         QTest::newRow("mode select") << "MainScreen" << QStringList{"Custom Rules", "Exit"};
         QTest::newRow("custom rules, the selected speed only")
             << "Form1"
@@ -84,7 +85,7 @@ private slots:
         QTest::newRow("Enter on How to Play")
             << "StartingScreen" << 2 << int(Qt::Key_Enter) << QStringList{"HowToPlay"};
         QTest::newRow("Space on Play, after a whole Tab cycle")
-            << "StartingScreen" << 5 << int(Qt::Key_Space) << QStringList{"MainScreen"};
+            << "StartingScreen" << 6 << int(Qt::Key_Space) << QStringList{"MainScreen"};
         QTest::newRow("Return on Back, after a whole Tab cycle")
             << "HowToPlay" << 1 << int(Qt::Key_Return) << QStringList{"StartingScreen"};
         QTest::newRow("Return on Custom Rules")
@@ -221,7 +222,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("stops");
-        QTest::newRow("start screen") << "StartingScreen" << 5;
+        QTest::newRow("start screen") << "StartingScreen" << 6;
         QTest::newRow("mode select") << "MainScreen" << 2;
         QTest::newRow("result") << "WinForm" << 2;
     }

@@ -27,6 +27,8 @@
 #include <map>
 #include <random>
 
+Q_DECLARE_METATYPE(net::Inputs)
+
 namespace {
 
 using Request = PingBopple::Request;
@@ -410,6 +412,9 @@ private slots:
     void gamesStayInStep_data();
     void gamesStayInStep();
     void outOfStepIsSeen();
+    void peerInputsChecked_data();
+    void peerInputsChecked();
+    void resendsWhatIsUnacknowledged();
 };
 
 void NetLockstepTest::gamesStayInStep_data()
@@ -526,6 +531,82 @@ void NetLockstepTest::outOfStepIsSeen()
         end->round.reset();
         end->world.leave();
     }
+}
+
+namespace {
+net::Inputs inputsFrom(std::uint32_t first, std::vector<std::uint8_t> bytes,
+                       std::uint16_t round = 1)
+{
+    net::Inputs inputs;
+    inputs.round = round;
+    inputs.firstTick = first;
+    inputs.count = std::uint8_t(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), inputs.ticks.begin());
+    return inputs;
+}
+} // namespace
+
+void NetLockstepTest::peerInputsChecked_data()
+{
+    // The peer sent ticks 3 to 5 as 1, 2, 1 (delay 2: ticks 1 and 2 are empty
+    // on both sides); this machine has recorded ticks 3 to 6.
+    QTest::addColumn<net::Inputs>("next");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<std::uint32_t>("knownThrough");
+    QTest::newRow("the same again") << inputsFrom(3, {1, 2, 1}) << true << 5u;
+    QTest::newRow("overlapping, one more") << inputsFrom(4, {2, 1, 2}) << true << 6u;
+    QTest::newRow("after a gap: sent again later") << inputsFrom(7, {1}) << true << 5u;
+    QTest::newRow("another round's straggler") << inputsFrom(6, {1}, 2) << true << 5u;
+    QTest::newRow("contradicts a known tick") << inputsFrom(5, {2, 1}) << false << 5u;
+    QTest::newRow("changes an empty tick") << inputsFrom(2, {1, 1, 2}) << false << 5u;
+    QTest::newRow("tick 0") << inputsFrom(0, {0}) << false << 5u;
+    QTest::newRow("far beyond this machine") << inputsFrom(100, {1}) << false << 5u;
+    QTest::newRow("at the end of the tick count")
+        << inputsFrom(0xffffffe0u, std::vector<std::uint8_t>(32, 1)) << false << 5u;
+}
+
+// Whatever the peer sends, what is known never changes and never grows by
+// the peer's say beyond what an honest peer could have.
+void NetLockstepTest::peerInputsChecked()
+{
+    QFETCH(net::Inputs, next);
+    QFETCH(bool, accepted);
+    QFETCH(std::uint32_t, knownThrough);
+    net::Lockstep lockstep(1, 2);
+    for (std::uint8_t bits : {1, 1, 2, 2})
+        lockstep.recordLocal(bits);
+    QVERIFY(lockstep.receive(inputsFrom(3, {1, 2, 1})));
+    QCOMPARE(lockstep.receive(next), accepted);
+    QCOMPARE(lockstep.knownThrough(), knownThrough);
+    const std::uint8_t peer[] = {0, 0, 0, 1, 2, 1, 2};
+    for (std::uint32_t tick = 1; tick <= knownThrough; ++tick)
+        QCOMPARE(lockstep.at(tick)[1], peer[tick]);
+}
+
+void NetLockstepTest::resendsWhatIsUnacknowledged()
+{
+    net::Lockstep lockstep(7, 3);
+    QVERIFY(!lockstep.unacknowledged()); // the empty ticks need no sending
+    for (int i = 0; i < 40; ++i)
+        lockstep.recordLocal(std::uint8_t(i % 3));
+    auto first = lockstep.unacknowledged();
+    QVERIFY(first);
+    QCOMPARE(first->firstTick, 4u);
+    QCOMPARE(int(first->count), net::maxInputs);
+    QCOMPARE(first->round, std::uint16_t(7));
+    QVERIFY(lockstep.receive(net::Ack{7, 30}));
+    auto rest = lockstep.unacknowledged();
+    QVERIFY(rest);
+    QCOMPARE(rest->firstTick, 30u);
+    QCOMPARE(int(rest->count), 14);
+    QCOMPARE(rest->ticks[0], std::uint8_t((30 - 4) % 3));
+    // An older acknowledgement that arrives late takes nothing back.
+    QVERIFY(lockstep.receive(net::Ack{7, 10}));
+    QCOMPARE(lockstep.unacknowledged()->firstTick, 30u);
+    // An acknowledgement of ticks never sent is a lie.
+    QVERIFY(!lockstep.receive(net::Ack{7, 45}));
+    QVERIFY(lockstep.receive(net::Ack{7, 44}));
+    QVERIFY(!lockstep.unacknowledged());
 }
 
 QTEST_MAIN(NetLockstepTest)

@@ -172,7 +172,7 @@ try:
           start.name == "Vurod Bopple")
     names = button_names(start)
     check(f"start screen buttons: {names}",
-          names == sorted(["Play", "Quit", "How to Play", "About", "Options"]))
+          names == sorted(["Play", "Quit", "How to Play", "About", "Options", "Network"]))
 
     # The mode select: two buttons and the four pictures, which act as buttons.
     press(start, "push button", "Play")

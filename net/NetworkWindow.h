@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace net {
+
+// The way into network play: host a game on a port, or join one at an
+// address and port; a status line that the session fills; Cancel (and Esc)
+// back to the start screen. It checks what the player typed and passes it on;
+// the session does the rest.
+class NetworkWindow : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(NetworkWindow)
+
+public:
+    NetworkWindow();
+
+    std::function<void(std::uint16_t port)> onHost;
+    std::function<void(const QString& host, std::uint16_t port)> onJoin;
+    std::function<void()> onCancel; // after the window has gone back to the start screen
+
+    void setStatus(const QString& text);
+    QString status() const;
+    // While a session is open, Host and Join wait and the focus sits on Cancel.
+    void setOpen(bool open);
+
+    QGroupBox* HostFrame;
+    QLineEdit* HostPort;
+    QPushButton* HostButton;
+    QGroupBox* JoinFrame;
+    QLineEdit* JoinAddress;
+    QLineEdit* JoinPort;
+    QPushButton* JoinButton;
+    QLabel* Status;
+    QPushButton* CancelButton;
+
+    // A port as typed: a whole number from 1 to 65535, spaces round it allowed.
+    static std::optional<std::uint16_t> parsePort(const QString& text);
+
+protected:
+    void Form_KeyDown(int keyCode, int shift) override;
+    void Form_Unload() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::vector<std::pair<QWidget*, QRectF>> ownPlaces_; // labels placed here, window twips
+    std::vector<QLabel*> captions_;                      // of the boxes, greyed with them
+
+    QLabel* addCaption(const QString& text, QWidget* buddy, double left, double top);
+    void placeOwnWidgets();
+    void showValues();
+    void hostClicked();
+    void joinClicked();
+    void cancelClicked();
+};
+
+// The network play window, created on first use.
+NetworkWindow& networkWindow();
+
+} // namespace net

@@ -1,0 +1,423 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Session.h"
+
+#include "EnetTransport.h"
+#include "NetworkWindow.h"
+
+#include "game/Forms.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "game/WinForm.h"
+#include "screens/StartingScreen.h"
+#include "setup/MainScreen.h"
+
+#include "platform/Runtime.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace net {
+
+namespace {
+
+constexpr int pingIntervalMs = 250;
+constexpr int holdShownAfterMs = 200;
+
+// The window the session is in, or the start screen: none of the game's others.
+void showOnly(platform::Form& window)
+{
+    for (platform::Form* form : Forms::loadedWindows())
+        if (form != &window && form->isVisible())
+            form->Hide();
+    window.Show();
+}
+
+} // namespace
+
+Session& Session::instance()
+{
+    // Lives until the program ends, like the windows it drives.
+    static auto* session = new Session;
+    return *session;
+}
+
+Session::Session()
+{
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, [this] { wake(); });
+    ping_.setInterval(pingIntervalMs);
+    connect(&ping_, &QTimer::timeout, this, [this] { ping(); });
+    hold_.setInterval(50);
+    connect(&hold_, &QTimer::timeout, this, [this] { checkHold(); });
+}
+
+void Session::attach(NetworkWindow& window)
+{
+    window_ = &window;
+    window.onHost = [this](std::uint16_t port) { host(port); };
+    window.onJoin = [this](const QString& name, std::uint16_t port) { join(name, port); };
+    window.onCancel = [this] { leave(); };
+}
+
+int Session::inputDelayFor(int roundTripMs, int tickInterval)
+{
+    if (roundTripMs < 0)
+        roundTripMs = 100; // no answer yet: a guess on the safe side
+    // Half a round trip and some jitter for the inputs to arrive, and a tick
+    // for the one they are sent with.
+    const double ticks = std::ceil((roundTripMs / 2.0 + 20.0) / tickInterval) + 1;
+    return std::clamp(int(ticks), 2, 8);
+}
+
+void Session::host(std::uint16_t port)
+{
+    QString error;
+    auto transport = EnetTransport::listen(port, &error);
+    if (!transport) {
+        if (window_)
+            window_->setStatus(error);
+        return;
+    }
+    transport->refusal = encode(Refuse{Refuse::Reason::Busy, protocolVersion});
+    open(std::move(transport), true);
+    if (window_)
+        window_->setStatus(tr("Waiting for the other player on port %1...").arg(port));
+}
+
+void Session::join(const QString& host, std::uint16_t port)
+{
+    open(EnetTransport::connect(host, port), false);
+    if (window_)
+        window_->setStatus(tr("Connecting to %1...").arg(host));
+}
+
+void Session::leave()
+{
+    if (isOpen())
+        close(QString(), Bye{Bye::Reason::Closed});
+}
+
+void Session::open(std::unique_ptr<EnetTransport> transport, bool hosting)
+{
+    if (isOpen())
+        close(QString(), Bye{Bye::Reason::Closed});
+    transport_ = std::move(transport);
+    hosting_ = hosting;
+    state_ = State::Waiting;
+    roundTrip_ = -1;
+    elapsed_.start();
+    transport_->onConnected = [this] { connected(); };
+    transport_->onReceived = [this](std::span<const std::uint8_t> datagram) { received(datagram); };
+    transport_->onDisconnected = [this] {
+        close(tr("Connection lost: the other player is gone."), std::nullopt);
+    };
+    transport_->onFailed = [this](const QString& why) { close(why, std::nullopt, false); };
+    Forms::startingScreen().installEventFilter(this);
+    Forms::mainScreen().installEventFilter(this);
+    if (window_)
+        window_->setOpen(true);
+}
+
+void Session::connected()
+{
+    peer_ = transport_->peerName();
+    if (!hosting_)
+        send(Hello{}, true);
+    ping_.start();
+}
+
+void Session::received(std::span<const std::uint8_t> datagram)
+{
+    const Decoded decoded = decode(datagram);
+    if (const auto* error = std::get_if<DecodeError>(&decoded)) {
+        if (error->reason == DecodeError::Reason::OtherVersion) {
+            peerSpeaks(error->peerVersion);
+            return;
+        }
+        close(tr("The other player's game sent something this one does not understand, so "
+                 "the connection was closed."),
+              Bye{Bye::Reason::BadMessage});
+        return;
+    }
+    handle(std::get<Message>(decoded));
+}
+
+void Session::peerSpeaks(std::uint16_t version)
+{
+    const QString message = tr("The other player's game speaks network version %1; this one "
+                               "speaks version %2. Both players need the same version.")
+                                .arg(version)
+                                .arg(protocolVersion);
+    std::optional<Message> answer;
+    if (hosting_)
+        answer = Refuse{Refuse::Reason::Version, protocolVersion};
+    close(message, answer, state_ == State::Connected);
+}
+
+void Session::handle(const Message& message)
+{
+    const auto unexpected = [this] {
+        close(tr("The other player's game sent something this one did not expect, so the "
+                 "connection was closed."),
+              Bye{Bye::Reason::BadMessage});
+    };
+    if (std::holds_alternative<Hello>(message)) {
+        if (!hosting_ || state_ != State::Waiting)
+            return unexpected();
+        send(Welcome{}, true);
+        state_ = State::Connected;
+        peer_ = transport_->peerName();
+        GameStart::setDivert([this](const GameSetup& setup) { return hostStart(setup); });
+        showOnly(Forms::mainScreen()); // the host chooses the game
+    } else if (std::holds_alternative<Welcome>(message)) {
+        if (hosting_ || state_ != State::Waiting)
+            return unexpected();
+        state_ = State::Connected;
+        showStatus();
+    } else if (const auto* refuse = std::get_if<Refuse>(&message)) {
+        if (hosting_ || state_ != State::Waiting)
+            return unexpected();
+        refused(*refuse);
+    } else if (const auto* start = std::get_if<Start>(&message)) {
+        if (hosting_ || state_ != State::Connected || (round_ && !round_->ended()))
+            return unexpected();
+        startRound(*start, 2);
+    } else if (std::holds_alternative<Inputs>(message) || std::holds_alternative<Ack>(message) ||
+               std::holds_alternative<Hash>(message)) {
+        if (state_ != State::Connected)
+            return unexpected();
+        // Inputs may overtake the Start they belong to; they come again.
+        if (round_ && !round_->receive(message))
+            return unexpected();
+        armWake();
+    } else if (const auto* ping = std::get_if<Ping>(&message)) {
+        send(Pong{ping->nonce, ping->millis}, false);
+    } else if (const auto* pong = std::get_if<Pong>(&message)) {
+        const int sample = int(std::uint32_t(elapsed_.elapsed()) - pong->millis);
+        roundTrip_ = roundTrip_ < 0 ? sample : (3 * roundTrip_ + sample) / 4;
+    } else if (const auto* bye = std::get_if<Bye>(&message)) {
+        switch (bye->reason) {
+        case Bye::Reason::Closed:
+            close(tr("The other player left the game."), std::nullopt);
+            break;
+        case Bye::Reason::OutOfStep:
+            close(tr("The two games went out of step, so the game has ended."), std::nullopt);
+            break;
+        case Bye::Reason::BadMessage:
+        case Bye::Reason::Version:
+            close(tr("The other player's game could not understand this one, so the connection "
+                     "was closed."),
+                  std::nullopt);
+            break;
+        }
+    }
+}
+
+void Session::refused(const Refuse& refuse)
+{
+    if (refuse.reason == Refuse::Reason::Version)
+        peerSpeaks(refuse.hostVersion);
+    else
+        close(tr("The host already has another player."), std::nullopt, false);
+}
+
+bool Session::hostStart(const GameSetup& setup)
+{
+    if (!isConnected() || (round_ && !round_->ended()))
+        return true; // a game is on: nothing starts beside it
+    Start start;
+    start.round = ++rounds_;
+    start.seed = QRandomGenerator::global()->generate64();
+    start.settings = settingsOf(setup);
+    start.inputDelay = std::uint8_t(inputDelayFor(roundTrip_, start.settings.tickInterval));
+    send(start, true);
+    startRound(start, 1);
+    return true;
+}
+
+void Session::startRound(const Start& start, int localPlayer)
+{
+    endRound();
+    round_ = std::make_unique<Round>(start, localPlayer, static_cast<Link&>(*this),
+                                     platform::ownClock(), [this] { return elapsed_.elapsed(); });
+    round_->onOutOfStep = [this] {
+        QTimer::singleShot(0, this, [this] {
+            close(tr("The two games went out of step, so the game has ended."),
+                  Bye{Bye::Reason::OutOfStep});
+        });
+    };
+    round_->clock().beforeSleep = [this](std::int64_t ms) {
+        if (ms >= 0)
+            wake_.start(int(ms));
+    };
+    // The round opens from the event loop: the countdown waits in a loop of its own.
+    Round* round = round_.get();
+    QTimer::singleShot(0, this, [this, round] {
+        if (round_.get() != round)
+            return;
+        round->begin();
+        hold_.start();
+        armWake();
+        Module1::StartRound();
+    });
+}
+
+void Session::endRound()
+{
+    if (!round_ || !round_->ended() || round_->finished())
+        return;
+    wake_.stop();
+    hold_.stop();
+    if (waiting_)
+        waiting_->hide();
+    const NetworkClock& clock = round_->clock();
+    const double played = double(clock.now()) / 1000.0;
+    const WinForm& result = Forms::winForm();
+    std::fprintf(stderr,
+                 "vurod-bopple: network game over after %.1f s; held for the other player %lld ms "
+                 "(%.2f %%); final state hash %016llx; %s %s\n",
+                 played, static_cast<long long>(clock.stalledMs()),
+                 played > 0 ? 100.0 * double(clock.stalledMs()) / 1000.0 / played : 0.0,
+                 static_cast<unsigned long long>(round_->finalHash().value_or(0)),
+                 qPrintable(result.Label1.caption().trimmed()),
+                 qPrintable(result.LabelScore.caption()));
+    round_->finish();
+}
+
+void Session::wake()
+{
+    if (!round_ || round_->clock().busy())
+        return; // a countdown's own pump fires the timers
+    round_->run();
+    if (round_->ended())
+        endRound();
+    else
+        armWake();
+}
+
+void Session::armWake()
+{
+    if (!round_ || round_->ended())
+        return;
+    const std::int64_t ms = round_->clock().msUntilNext();
+    if (ms >= 0)
+        wake_.start(int(ms));
+}
+
+void Session::checkHold()
+{
+    if (!round_)
+        return;
+    const bool held = !round_->ended() && round_->clock().heldMs() > holdShownAfterMs;
+    PingBopple& field = Forms::pingBopple();
+    if (held && !waiting_) {
+        waiting_ = new QLabel(tr("Waiting for the other player..."), &field);
+        waiting_->setAlignment(Qt::AlignCenter);
+        waiting_->setStyleSheet(
+            QStringLiteral("QLabel { color: white; background: black; padding: 4px 10px; }"));
+    }
+    if (!waiting_)
+        return;
+    if (held) {
+        waiting_->setFont(field.font());
+        waiting_->adjustSize();
+        waiting_->move((field.width() - waiting_->width()) / 2, field.height() * 3 / 4);
+        waiting_->raise();
+    }
+    waiting_->setVisible(held);
+}
+
+void Session::ping()
+{
+    if (!transport_)
+        return;
+    send(Ping{++nonce_, std::uint32_t(elapsed_.elapsed())}, false);
+    if (nonce_ % 4 == 0)
+        showStatus();
+}
+
+void Session::showStatus()
+{
+    if (!window_ || state_ != State::Connected)
+        return;
+    const QString trip = roundTrip_ < 0 ? QStringLiteral("-") : QString::number(roundTrip_);
+    window_->setStatus(hosting_ ? tr("Connected to %1, round trip %2 ms.").arg(peer_, trip)
+                                : tr("Connected to %1, round trip %2 ms. The host is choosing "
+                                     "the game.")
+                                      .arg(peer_, trip));
+}
+
+void Session::close(const QString& message, std::optional<Message> last, bool toStart)
+{
+    std::fprintf(stderr, "vurod-bopple: network play ended: %s\n",
+                 message.isEmpty() ? "left by this player" : qPrintable(message));
+    wake_.stop();
+    ping_.stop();
+    hold_.stop();
+    if (waiting_)
+        waiting_->hide();
+    GameStart::setDivert(nullptr);
+    Forms::startingScreen().removeEventFilter(this);
+    Forms::mainScreen().removeEventFilter(this);
+    if (round_) {
+        if (!round_->ended() && Forms::pingBopple().isVisible())
+            Module1::EndGame(); // the game stops on this machine too
+        endRound();
+        round_->finish();
+        round_.reset();
+    }
+    if (transport_) {
+        if (last) {
+            send(*last, true);
+            transport_->close();
+        }
+        // Not from inside its own call: it is deleted once that has returned.
+        QTimer::singleShot(0, [transport = transport_.release()] { delete transport; });
+    }
+    state_ = State::Closed;
+    hosting_ = false;
+    if (window_)
+        window_->setOpen(false);
+    if (!toStart) {
+        if (window_)
+            window_->setStatus(message);
+        return;
+    }
+    showOnly(Forms::startingScreen());
+    if (!message.isEmpty())
+        QTimer::singleShot(0, [message] { platform::MsgBox(message); });
+}
+
+void Session::send(const Message& message, bool reliable)
+{
+    if (transport_)
+        transport_->send(encode(message), reliable);
+}
+
+bool Session::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show || event->spontaneous() || !isOpen())
+        return false;
+    if (watched == &Forms::startingScreen()) {
+        // Exit on the result window, or Cancel: network play is over.
+        QTimer::singleShot(0, this, [this] { leave(); });
+    } else if (watched == &Forms::mainScreen() && !hosting_ && isConnected() && window_) {
+        // Play Again on the guest: the host chooses; the guest waits for it.
+        QTimer::singleShot(0, this, [this] {
+            if (isConnected() && window_)
+                showOnly(*window_);
+            showStatus();
+        });
+    }
+    return false;
+}
+
+} // namespace net

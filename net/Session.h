@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Protocol.h"
+#include "Round.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class QLabel;
+
+namespace net {
+
+class EnetTransport;
+class NetworkWindow;
+
+// Network play on this machine: the one connection, the greeting, the rounds
+// the host starts, and what the player sees when something goes wrong. The
+// host is player 1 and chooses every game on its mode select; the guest is
+// player 2 and waits in the network window for the host's choice.
+class Session : public QObject, private Link {
+    Q_DECLARE_TR_FUNCTIONS(Session)
+
+public:
+    static Session& instance();
+
+    // Hooks the session to the network window's Host, Join and Cancel.
+    void attach(NetworkWindow& window);
+
+    void host(std::uint16_t port);
+    void join(const QString& host, std::uint16_t port);
+    // Leaves network play, telling the peer; back to the start screen.
+    void leave();
+
+    bool isOpen() const { return transport_ != nullptr; }
+    bool isConnected() const { return state_ == State::Connected; }
+    // The present round trip to the peer, in ms (-1 before the first answer).
+    int roundTripMs() const { return roundTrip_; }
+
+    // Paddle ticks of input delay for a round trip: enough for the peer's
+    // inputs to come in time, at most 8.
+    static int inputDelayFor(int roundTripMs, int tickInterval);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class State { Closed, Waiting, Connected };
+
+    Session();
+
+    void open(std::unique_ptr<EnetTransport> transport, bool hosting);
+    void connected();
+    void received(std::span<const std::uint8_t> datagram);
+    void handle(const Message& message);
+    void refused(const Refuse& refuse);
+    void peerSpeaks(std::uint16_t version);
+    bool hostStart(const GameSetup& setup);
+    void startRound(const Start& start, int localPlayer);
+    void endRound();
+    void wake();
+    void armWake();
+    void checkHold();
+    void ping();
+    void showStatus();
+    // Ends network play: the game if one runs, the connection, and then the
+    // start screen and the message, if there is one.
+    // The last message goes to the peer first, when there is one.
+    void close(const QString& message, std::optional<Message> last, bool toStart = true);
+
+    void send(const Message& message, bool reliable) override;
+
+    State state_ = State::Closed;
+    bool hosting_ = false;
+    std::unique_ptr<EnetTransport> transport_;
+    std::unique_ptr<Round> round_;
+    std::uint16_t rounds_ = 0;
+    QElapsedTimer elapsed_;
+    QTimer wake_, ping_, hold_;
+    std::uint32_t nonce_ = 0;
+    int roundTrip_ = -1;
+    QString peer_;
+    NetworkWindow* window_ = nullptr;
+    QLabel* waiting_ = nullptr;
+};
+
+} // namespace net

@@ -1,0 +1,234 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Orvandel
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Network play between two real game processes, each on an X server of its own, joined
+# through a relay that delays (50 +/- 10 ms each way), drops 5 % and reorders 1 % of the
+# datagrams. The host chooses Party; both players press keys at random for the whole game.
+# Both must end with the same result and the same final state hash. A third process plays a
+# local Party game alongside for the CPU comparison. Then a second game starts and the guest
+# is killed: the host must say "Connection lost" within 3 s and be back on the start screen.
+#
+#   net_play.sh GAME RELAY ARTEFACT_DIR
+
+set -euo pipefail
+GAME=$1
+RELAY=$2
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+ART=$3/net_play
+rm -rf "$ART"
+mkdir -p "$ART"
+
+pids=()
+cleanup()
+{
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+check()
+{
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL [net_play]: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+free_udp_port()
+{
+    /usr/bin/python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# An X server of its own for each player; its display goes to stdout.
+start_x()
+{
+    local n
+    exec 8>"${TMPDIR:-/tmp}/vurod-bopple-e2e-xvfb.lock"
+    flock -w 30 8 || true
+    n=$(e2e_free_display)
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$ART/xvfb-$1.log" 2>&1 8>&- &
+    pids+=($!)
+    for _ in $(seq 100); do
+        DISPLAY=:$n xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    exec 8>&-
+    X_DISPLAY=:$n
+}
+
+# start_game NAME DISPLAY PORT [HOST]: the game with settings of its own for network play.
+start_game()
+{
+    local config=$ART/config-$1
+    mkdir -p "$config/Vurod Bopple" "$ART/runtime-$1"
+    chmod 700 "$ART/runtime-$1"
+    printf '[network]\nport=%s\nhost=%s\n' "$3" "${4:-}" >"$config/Vurod Bopple/settings.ini"
+    env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI DISPLAY="$2" \
+        QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$ART/runtime-$1" \
+        "$GAME" >"$ART/$1.log" 2>&1 &
+    GAME_PID=$!
+    pids+=("$GAME_PID")
+}
+
+# Keys on one display, with the pointer over the windows, where the keyboard focus follows it.
+keys()
+{
+    local display=$1
+    shift
+    DISPLAY=$display xdotool mousemove 300 240 key --delay 80 "$@"
+}
+
+shot()
+{
+    DISPLAY=$1 import -window root "$ART/$2.png" 2>/dev/null || true
+}
+
+# CPU seconds a process has used so far (user + system).
+cpu_seconds()
+{
+    awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
+}
+
+# A player at the keyboard: the arrows pressed and let go at random for SECONDS.
+random_player()
+{
+    local display=$1 seconds=$2 end key
+    end=$(($(e2e_now) + seconds * 1000))
+    while [ "$(e2e_now)" -lt "$end" ]; do
+        case $((RANDOM % 3)) in
+        0) key=Left ;;
+        1) key=Right ;;
+        *) key= ;;
+        esac
+        if [ -n "$key" ]; then
+            DISPLAY=$display xdotool keydown "$key" sleep "0.$((RANDOM % 3 + 1))" keyup "$key"
+        else
+            sleep "0.$((RANDOM % 4 + 1))"
+        fi
+    done
+}
+
+wait_for_line()
+{
+    local file=$1 pattern=$2 seconds=$3 end
+    end=$(($(e2e_now) + seconds * 1000))
+    while [ "$(e2e_now)" -lt "$end" ]; do
+        grep -q "$pattern" "$file" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+host_port=$(free_udp_port)
+relay_port=$(free_udp_port)
+"$RELAY" --listen "$relay_port" --to "127.0.0.1:$host_port" --delay 50 --jitter 10 --drop 0.05 \
+    --reorder 0.01 --seed 7 --report "$ART/relay.report" 2>"$ART/relay.log" &
+relay_pid=$!
+pids+=("$relay_pid")
+
+start_x host
+host_display=$X_DISPLAY
+start_x guest
+guest_display=$X_DISPLAY
+start_x local
+local_display=$X_DISPLAY
+start_game host "$host_display" "$host_port"
+host_pid=$GAME_PID
+start_game guest "$guest_display" "$relay_port" 127.0.0.1
+guest_pid=$GAME_PID
+start_game local "$local_display" "$host_port"
+local_pid=$GAME_PID
+sleep 1.5
+
+keys "$host_display" alt+n alt+h
+sleep 0.5
+shot "$host_display" 01-host-waiting
+keys "$guest_display" alt+n alt+j
+wait_for_line "$ART/relay.log" . 1 || true
+sleep 2
+shot "$host_display" 02-host-modes
+shot "$guest_display" 02-guest-waiting
+
+# The host chooses Party; the local game starts Party at the same moment.
+keys "$host_display" 3
+keys "$local_display" Return 3
+host_cpu0=$(cpu_seconds "$host_pid")
+guest_cpu0=$(cpu_seconds "$guest_pid")
+local_cpu0=$(cpu_seconds "$local_pid")
+sleep 1
+shot "$guest_display" 03-guest-countdown
+random_player "$host_display" 64 &
+players=($!)
+random_player "$guest_display" 64 &
+players+=($!)
+pids+=("${players[@]}")
+sleep 30
+shot "$host_display" 04-host-playing
+shot "$guest_display" 04-guest-playing
+check "the host's game ends" wait_for_line "$ART/host.log" "network game over" 50
+check "the guest's game ends" wait_for_line "$ART/guest.log" "network game over" 10
+kill "${players[@]}" 2>/dev/null || true
+sleep 1
+since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
+host_cpu=$(since "$(cpu_seconds "$host_pid")" "$host_cpu0")
+guest_cpu=$(since "$(cpu_seconds "$guest_pid")" "$guest_cpu0")
+local_cpu=$(since "$(cpu_seconds "$local_pid")" "$local_cpu0")
+shot "$host_display" 05-host-result
+shot "$guest_display" 05-guest-result
+
+host_line=$(grep "network game over" "$ART/host.log" | tail -1)
+guest_line=$(grep "network game over" "$ART/guest.log" | tail -1)
+echo "host:  $host_line"
+echo "guest: $guest_line"
+host_end=${host_line#*final state hash }
+guest_end=${guest_line#*final state hash }
+check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"
+check "no machine found the other out of step" \
+    bash -c "! grep -q 'out of step' '$ART/host.log' '$ART/guest.log'"
+stall() { sed -n 's/.*(\([0-9.]*\) %).*/\1/p' <<<"$1"; }
+echo "held for the other player: host $(stall "$host_line") %, guest $(stall "$guest_line") %"
+check "held under 2 % of the game on the host" awk -v s="$(stall "$host_line")" 'BEGIN { exit !(s < 2) }'
+check "held under 2 % of the game on the guest" awk -v s="$(stall "$guest_line")" 'BEGIN { exit !(s < 2) }'
+echo "CPU over the game: host ${host_cpu} s, guest ${guest_cpu} s, local Party ${local_cpu} s"
+for cpu in "$host_cpu" "$guest_cpu"; do
+    check "network play costs at most twice the CPU of a local game ($cpu s vs $local_cpu s)" \
+        awk -v n="$cpu" -v l="$local_cpu" 'BEGIN { exit !(n <= 2 * l + 0.2) }'
+done
+
+# Play Again: the host chooses Party again; then the guest's process dies.
+DISPLAY=$host_display xdotool mousemove 230 272 click 1
+sleep 0.5
+keys "$host_display" 3
+sleep 5
+shot "$guest_display" 06-guest-second-game
+kill -9 "$guest_pid"
+killed_at=$(e2e_now)
+if wait_for_line "$ART/host.log" "network play ended" 5; then
+    noticed=$(($(e2e_now) - killed_at))
+    echo "the host noticed the guest gone after $noticed ms"
+    check "the host notices within 3 s ($noticed ms)" test "$noticed" -le 3000
+else
+    check "the host notices the guest gone" false
+fi
+check "the host says the connection was lost" grep -q "network play ended: Connection lost" \
+    "$ART/host.log"
+sleep 0.5
+shot "$host_display" 07-host-connection-lost
+check "the host process is still there" kill -0 "$host_pid"
+kill "$relay_pid"
+wait "$relay_pid" 2>/dev/null || true
+cat "$ART/relay.report" 2>/dev/null | tr '\n' ' '
+echo
+exit $((failures > 0))
