@@ -43,6 +43,37 @@
     </message>
 </context>
 <context>
+    <name>EnetTransport</name>
+    <message>
+        <source>Port %1 is in use or reserved: try another port.</source>
+        <translation>Port %1 ist belegt oder reserviert: Versuche einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked up in time.</source>
+        <translation>Die Suche nach %1 hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Unter %1 hat kein Spiel geantwortet.</translation>
+    </message>
+    <message>
+        <source>Network play needs an IPv4 address, not %1.</source>
+        <translation>Das Netzwerkspiel braucht eine IPv4-Adresse, nicht %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no IPv4 address; network play needs one.</source>
+        <translation>%1 hat keine IPv4-Adresse, das Netzwerkspiel braucht aber eine.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found. Check the name or address.</source>
+        <translation>%1 wurde nicht gefunden. Prüfe den Namen oder die Adresse.</translation>
+    </message>
+    <message>
+        <source>The network cannot be used on this computer.</source>
+        <translation>Das Netzwerk ist auf diesem Computer nicht nutzbar.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Custom Rules</source>
@@ -413,6 +444,69 @@
     </message>
 </context>
 <context>
+    <name>NetworkWindow</name>
+    <message>
+        <source>Network Play</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Spiel erstellen</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port für das eigene Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Einem Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>Host&apos;s name or address</source>
+        <translation>Name oder Adresse des Hosts</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse:</translation>
+    </message>
+    <message>
+        <source>Port to join</source>
+        <translation>Port des anderen Spiels</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Gib einen Port von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s name or address.</source>
+        <translation>Gib den Namen oder die Adresse des Hosts ein.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>System</source>
@@ -583,6 +677,61 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Waiting for the other player on port %1...</source>
+        <translation>Warte an Port %1 auf den anderen Spieler …</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinde mit %1 …</translation>
+    </message>
+    <message>
+        <source>Connection lost: the other player is gone.</source>
+        <translation>Verbindung verloren: Der andere Spieler ist weg.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
+        <translation>Das Spiel des anderen Spielers hat etwas gesendet, das dieses Spiel nicht versteht. Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
+        <translation>Das Spiel des anderen Spielers nutzt die Netzwerkversion %1, dieses die Version %2. Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
+        <translation>Das Spiel des anderen Spielers hat etwas Unerwartetes gesendet. Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Der andere Spieler hat das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>The two games went out of step, so the game has ended.</source>
+        <translation>Die beiden Spiele laufen nicht mehr synchron, darum wurde das Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
+        <translation>Das Spiel des anderen Spielers hat dieses Spiel nicht verstanden. Die Verbindung wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>The host already has another player.</source>
+        <translation>Der Host hat schon einen Mitspieler.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Warte auf den anderen Spieler …</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms.</source>
+        <translation>Verbunden mit %1, Ping %2 ms.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
+        <translation>Verbunden mit %1, Ping %2 ms. Der Host wählt das Spiel.</translation>
+    </message>
+</context>
+<context>
     <name>StartingScreen</name>
     <message>
         <source>Play</source>
@@ -603,6 +752,10 @@
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Netzwerk</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,37 @@
     </message>
 </context>
 <context>
+    <name>EnetTransport</name>
+    <message>
+        <source>Port %1 is in use or reserved: try another port.</source>
+        <translation>El puerto %1 está ocupado o reservado: prueba con otro.</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked up in time.</source>
+        <translation>La búsqueda de %1 ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Ninguna partida ha respondido en %1.</translation>
+    </message>
+    <message>
+        <source>Network play needs an IPv4 address, not %1.</source>
+        <translation>El juego en red necesita una dirección IPv4, no %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no IPv4 address; network play needs one.</source>
+        <translation>%1 no tiene dirección IPv4 y el juego en red la necesita.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found. Check the name or address.</source>
+        <translation>No se encuentra %1. Comprueba el nombre o la dirección.</translation>
+    </message>
+    <message>
+        <source>The network cannot be used on this computer.</source>
+        <translation>No se puede usar la red en este ordenador.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Custom Rules</source>
@@ -413,6 +444,69 @@
     </message>
 </context>
 <context>
+    <name>NetworkWindow</name>
+    <message>
+        <source>Network Play</source>
+        <translation>Juego en red</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Crear partida</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Puerto de la partida creada</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>C&amp;rear</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Unirse a una partida</translation>
+    </message>
+    <message>
+        <source>Host&apos;s name or address</source>
+        <translation>Nombre o dirección del anfitrión</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Port to join</source>
+        <translation>Puerto de la partida a la que unirse</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>Pu&amp;erto:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Escribe un puerto del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s name or address.</source>
+        <translation>Escribe el nombre o la dirección del anfitrión.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>System</source>
@@ -583,6 +677,61 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Waiting for the other player on port %1...</source>
+        <translation>Esperando al otro jugador en el puerto %1…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost: the other player is gone.</source>
+        <translation>Conexión perdida: el otro jugador se ha ido.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
+        <translation>El juego del otro jugador ha enviado algo que este no entiende, así que se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
+        <translation>El juego del otro jugador usa la versión de red %1 y este la %2. Los dos jugadores necesitan la misma versión.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
+        <translation>El juego del otro jugador ha enviado algo inesperado, así que se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>El otro jugador ha salido de la partida.</translation>
+    </message>
+    <message>
+        <source>The two games went out of step, so the game has ended.</source>
+        <translation>Los dos juegos se han desincronizado, así que la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
+        <translation>El juego del otro jugador no ha entendido a este, así que se ha cerrado la conexión.</translation>
+    </message>
+    <message>
+        <source>The host already has another player.</source>
+        <translation>El anfitrión ya tiene otro jugador.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms.</source>
+        <translation>Conectado a %1, ping %2 ms.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
+        <translation>Conectado a %1, ping %2 ms. El anfitrión elige la partida.</translation>
+    </message>
+</context>
+<context>
     <name>StartingScreen</name>
     <message>
         <source>Play</source>
@@ -603,6 +752,10 @@
     <message>
         <source>Options</source>
         <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Red</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,37 @@
     </message>
 </context>
 <context>
+    <name>EnetTransport</name>
+    <message>
+        <source>Port %1 is in use or reserved: try another port.</source>
+        <translation>Le port %1 est occupé ou réservé : essayez-en un autre.</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked up in time.</source>
+        <translation>La recherche de %1 a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Aucune partie n’a répondu à %1.</translation>
+    </message>
+    <message>
+        <source>Network play needs an IPv4 address, not %1.</source>
+        <translation>Le jeu en réseau nécessite une adresse IPv4, pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no IPv4 address; network play needs one.</source>
+        <translation>%1 n’a pas d’adresse IPv4 ; le jeu en réseau en exige une.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found. Check the name or address.</source>
+        <translation>%1 est introuvable. Vérifiez le nom ou l’adresse.</translation>
+    </message>
+    <message>
+        <source>The network cannot be used on this computer.</source>
+        <translation>Le réseau n’est pas utilisable sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Custom Rules</source>
@@ -413,6 +444,69 @@
     </message>
 </context>
 <context>
+    <name>NetworkWindow</name>
+    <message>
+        <source>Network Play</source>
+        <translation>Jeu en réseau</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Héberger une partie</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port de la partie hébergée</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Rejoindre une partie</translation>
+    </message>
+    <message>
+        <source>Host&apos;s name or address</source>
+        <translation>Nom ou adresse de l’hôte</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse :</translation>
+    </message>
+    <message>
+        <source>Port to join</source>
+        <translation>Port de la partie à rejoindre</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Saisissez un port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s name or address.</source>
+        <translation>Saisissez le nom ou l’adresse de l’hôte.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>System</source>
@@ -583,6 +677,61 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Waiting for the other player on port %1...</source>
+        <translation>En attente de l’autre joueur sur le port %1…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost: the other player is gone.</source>
+        <translation>Connexion perdue : l’autre joueur est parti.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
+        <translation>Le jeu de l’autre joueur a envoyé des données incompréhensibles ; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
+        <translation>Le jeu de l’autre joueur utilise la version réseau %1, celui-ci la version %2. Les deux joueurs doivent avoir la même version.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
+        <translation>Le jeu de l’autre joueur a envoyé des données inattendues ; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>L’autre joueur a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>The two games went out of step, so the game has ended.</source>
+        <translation>Les deux jeux se sont désynchronisés ; la partie est terminée.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
+        <translation>Le jeu de l’autre joueur n’a pas compris celui-ci ; la connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The host already has another player.</source>
+        <translation>L’hôte a déjà un autre joueur.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>En attente de l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms.</source>
+        <translation>Connecté à %1, ping %2 ms.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
+        <translation>Connecté à %1, ping %2 ms. L’hôte choisit la partie.</translation>
+    </message>
+</context>
+<context>
     <name>StartingScreen</name>
     <message>
         <source>Play</source>
@@ -603,6 +752,10 @@
     <message>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Réseau</translation>
     </message>
 </context>
 <context>

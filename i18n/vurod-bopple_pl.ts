@@ -44,6 +44,37 @@
     </message>
 </context>
 <context>
+    <name>EnetTransport</name>
+    <message>
+        <source>Port %1 is in use or reserved: try another port.</source>
+        <translation>Port %1 jest zajęty lub zarezerwowany: wybierz inny port.</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked up in time.</source>
+        <translation>Wyszukiwanie %1 trwało zbyt długo.</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Pod adresem %1 nie odpowiedziała żadna gra.</translation>
+    </message>
+    <message>
+        <source>Network play needs an IPv4 address, not %1.</source>
+        <translation>Gra sieciowa wymaga adresu IPv4, a nie %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no IPv4 address; network play needs one.</source>
+        <translation>%1 nie ma adresu IPv4, a gra sieciowa go wymaga.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found. Check the name or address.</source>
+        <translation>Nie znaleziono %1. Sprawdź nazwę lub adres.</translation>
+    </message>
+    <message>
+        <source>The network cannot be used on this computer.</source>
+        <translation>Na tym komputerze nie można korzystać z sieci.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Custom Rules</source>
@@ -414,6 +445,69 @@
     </message>
 </context>
 <context>
+    <name>NetworkWindow</name>
+    <message>
+        <source>Network Play</source>
+        <translation>Gra sieciowa</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Utwórz grę</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Port tworzonej gry</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Utwórz</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Dołącz do gry</translation>
+    </message>
+    <message>
+        <source>Host&apos;s name or address</source>
+        <translation>Nazwa lub adres hosta</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>Ad&amp;res:</translation>
+    </message>
+    <message>
+        <source>Port to join</source>
+        <translation>Port gry, do której dołączasz</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Dołącz</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Podaj port od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s name or address.</source>
+        <translation>Podaj nazwę lub adres hosta.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>System</source>
@@ -584,6 +678,61 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Waiting for the other player on port %1...</source>
+        <translation>Oczekiwanie na drugiego gracza na porcie %1…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Łączenie z %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost: the other player is gone.</source>
+        <translation>Utracono połączenie: drugi gracz zniknął.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
+        <translation>Gra drugiego gracza wysłała coś, czego ta gra nie rozumie, więc połączenie zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
+        <translation>Gra drugiego gracza używa wersji sieciowej %1, a ta – wersji %2. Obaj gracze potrzebują tej samej wersji.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
+        <translation>Gra drugiego gracza wysłała coś nieoczekiwanego, więc połączenie zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>Drugi gracz opuścił grę.</translation>
+    </message>
+    <message>
+        <source>The two games went out of step, so the game has ended.</source>
+        <translation>Obie gry straciły synchronizację, więc rozgrywka została przerwana.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
+        <translation>Gra drugiego gracza nie zrozumiała tej gry, więc połączenie zostało zamknięte.</translation>
+    </message>
+    <message>
+        <source>The host already has another player.</source>
+        <translation>Host ma już drugiego gracza.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Oczekiwanie na drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms.</source>
+        <translation>Połączono z %1, ping %2 ms.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
+        <translation>Połączono z %1, ping %2 ms. Host wybiera grę.</translation>
+    </message>
+</context>
+<context>
     <name>StartingScreen</name>
     <message>
         <source>Play</source>
@@ -604,6 +753,10 @@
     <message>
         <source>Options</source>
         <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Sieć</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,37 @@
     </message>
 </context>
 <context>
+    <name>EnetTransport</name>
+    <message>
+        <source>Port %1 is in use or reserved: try another port.</source>
+        <translation>A porta %1 está em uso ou reservada: tente outra porta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked up in time.</source>
+        <translation>A busca por %1 demorou demais.</translation>
+    </message>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Nenhuma partida respondeu em %1.</translation>
+    </message>
+    <message>
+        <source>Network play needs an IPv4 address, not %1.</source>
+        <translation>O jogo em rede precisa de um endereço IPv4, não %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no IPv4 address; network play needs one.</source>
+        <translation>%1 não tem endereço IPv4, e o jogo em rede precisa de um.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found. Check the name or address.</source>
+        <translation>%1 não foi encontrado. Confira o nome ou o endereço.</translation>
+    </message>
+    <message>
+        <source>The network cannot be used on this computer.</source>
+        <translation>Não dá para usar a rede neste computador.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Custom Rules</source>
@@ -413,6 +444,69 @@
     </message>
 </context>
 <context>
+    <name>NetworkWindow</name>
+    <message>
+        <source>Network Play</source>
+        <translation>Jogo em rede</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Hospedar partida</translation>
+    </message>
+    <message>
+        <source>Port to host on</source>
+        <translation>Porta da partida hospedada</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Hospedar</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Entrar em uma partida</translation>
+    </message>
+    <message>
+        <source>Host&apos;s name or address</source>
+        <translation>Nome ou endereço do anfitrião</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>En&amp;dereço:</translation>
+    </message>
+    <message>
+        <source>Port to join</source>
+        <translation>Porta da partida em que entrar</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;orta:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Digite uma porta de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Enter the host&apos;s name or address.</source>
+        <translation>Digite o nome ou o endereço do anfitrião.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>System</source>
@@ -583,6 +677,61 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Waiting for the other player on port %1...</source>
+        <translation>Aguardando o outro jogador na porta %1…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1…</translation>
+    </message>
+    <message>
+        <source>Connection lost: the other player is gone.</source>
+        <translation>Conexão perdida: o outro jogador saiu.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
+        <translation>O jogo do outro jogador enviou algo que este não entende, então a conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
+        <translation>O jogo do outro jogador usa a versão de rede %1; este usa a versão %2. Os dois jogadores precisam da mesma versão.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
+        <translation>O jogo do outro jogador enviou algo inesperado, então a conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The other player left the game.</source>
+        <translation>O outro jogador saiu da partida.</translation>
+    </message>
+    <message>
+        <source>The two games went out of step, so the game has ended.</source>
+        <translation>Os dois jogos perderam a sincronia, então a partida terminou.</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
+        <translation>O jogo do outro jogador não entendeu este, então a conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The host already has another player.</source>
+        <translation>O anfitrião já tem outro jogador.</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Aguardando o outro jogador…</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms.</source>
+        <translation>Conectado a %1, ping %2 ms.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
+        <translation>Conectado a %1, ping %2 ms. O anfitrião está escolhendo a partida.</translation>
+    </message>
+</context>
+<context>
     <name>StartingScreen</name>
     <message>
         <source>Play</source>
@@ -603,6 +752,10 @@
     <message>
         <source>Options</source>
         <translation>Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Rede</translation>
     </message>
 </context>
 <context>

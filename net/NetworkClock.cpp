@@ -29,27 +29,21 @@ bool NetworkClock::owns(const platform::Timer& timer) const
 
 void NetworkClock::setLimit(std::int64_t ms)
 {
-    limit_ = std::max(limit_, ms);
+    if (ms <= limit_)
+        return;
+    // The time held so far is not made up: virtual time goes on from the old limit.
+    lag_ += heldMs();
+    limit_ = ms;
 }
 
-std::int64_t NetworkClock::allowed()
+std::int64_t NetworkClock::allowed() const
 {
-    const std::int64_t real = realMs_();
-    if (real - lag_ <= limit_) {
-        heldSince_ = -1;
-        return real - lag_;
-    }
-    lag_ = real - limit_;
-    if (heldSince_ < 0)
-        heldSince_ = real;
-    return limit_;
+    return std::min(realMs_() - lag_, limit_);
 }
 
 std::int64_t NetworkClock::heldMs() const
 {
-    if (heldSince_ < 0 || realMs_() - lag_ < limit_)
-        return 0;
-    return realMs_() - heldSince_;
+    return std::max<std::int64_t>(0, realMs_() - lag_ - limit_);
 }
 
 std::int64_t NetworkClock::msUntilNext() const

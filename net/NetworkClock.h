@@ -42,7 +42,7 @@ public:
 
     // Total real time virtual time has been held at the limit, and how long
     // the present hold has lasted (0 when not held).
-    std::int64_t stalledMs() const { return lag_ - startLag_; }
+    std::int64_t stalledMs() const { return lag_ - startLag_ + heldMs(); }
     std::int64_t heldMs() const;
     // A pump or runDue is on the stack: the clock must outlive it.
     bool busy() const { return depth_ > 0; }
@@ -55,7 +55,7 @@ public:
 
 private:
     // The virtual moment timers may fire up to now.
-    std::int64_t allowed();
+    std::int64_t allowed() const;
 
     platform::Clock& base_;
     std::function<std::int64_t()> realMs_;

@@ -306,6 +306,7 @@ void Round::gameEvent(const GameEvent& event)
     if (event.kind != GameEventKind::GameEnd || ended_)
         return;
     ended_ = true;
+    stalledAtEnd_ = clock_->stalledMs();
     tick_.setEnabled(false);
     const std::uint64_t hash = stateHash(Module1::Game, field_);
     finalHash_ = hash;

@@ -62,6 +62,8 @@ public:
 
     bool ended() const { return ended_; }
     bool finished() const { return finished_; }
+    // Time the game was held waiting for the peer's inputs, up to its end.
+    std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_->stalledMs(); }
     NetworkClock& clock() { return *clock_; }
     int localPlayer() const { return localPlayer_; }
 
@@ -114,6 +116,7 @@ private:
     std::map<std::uint32_t, std::uint64_t> ownHashes_, peerHashes_;
     std::map<std::uint32_t, QString> ownDumps_;
     std::optional<std::uint64_t> finalHash_;
+    std::int64_t stalledAtEnd_ = 0;
 };
 
 } // namespace net

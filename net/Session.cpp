@@ -284,8 +284,8 @@ void Session::endRound()
     std::fprintf(stderr,
                  "vurod-bopple: network game over after %.1f s; held for the other player %lld ms "
                  "(%.2f %%); final state hash %016llx; %s %s\n",
-                 played, static_cast<long long>(clock.stalledMs()),
-                 played > 0 ? 100.0 * double(clock.stalledMs()) / 1000.0 / played : 0.0,
+                 played, static_cast<long long>(round_->stalledMs()),
+                 played > 0 ? 100.0 * double(round_->stalledMs()) / 1000.0 / played : 0.0,
                  static_cast<unsigned long long>(round_->finalHash().value_or(0)),
                  qPrintable(result.Label1.caption().trimmed()),
                  qPrintable(result.LabelScore.caption()));

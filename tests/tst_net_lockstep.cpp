@@ -232,7 +232,7 @@ struct End {
         world.enter();
         outcome.hashes = round->hashes();
         outcome.finalHash = round->finalHash().value_or(0);
-        outcome.stalledMs = round->clock().stalledMs();
+        outcome.stalledMs = round->stalledMs();
         WinForm& result = Forms::winForm();
         outcome.result = result.Label1.caption();
         outcome.score = result.LabelScore.caption();
@@ -415,6 +415,7 @@ private slots:
     void peerInputsChecked_data();
     void peerInputsChecked();
     void resendsWhatIsUnacknowledged();
+    void clockHoldsAtTheLimit();
 };
 
 void NetLockstepTest::gamesStayInStep_data()
@@ -607,6 +608,49 @@ void NetLockstepTest::resendsWhatIsUnacknowledged()
     QVERIFY(!lockstep.receive(net::Ack{7, 45}));
     QVERIFY(lockstep.receive(net::Ack{7, 44}));
     QVERIFY(!lockstep.unacknowledged());
+}
+
+// Virtual time follows real time up to the limit, stands there while the limit
+// stays, and goes on from there when it moves: the time held is not made up.
+void NetLockstepTest::clockHoldsAtTheLimit()
+{
+    World world;
+    world.enter();
+    platform::useTestRuntime();
+    YieldingClock base;
+    std::int64_t real = 1000;
+    net::NetworkClock clock(base, [&] { return real; });
+    platform::Timer timer;
+    std::vector<std::int64_t> fired;
+    timer.setHandler([&] { fired.push_back(clock.now()); });
+    clock.take(timer);
+    platform::lendClock(&clock);
+    timer.setInterval(50);
+    clock.setLimit(120);
+
+    real += 100;
+    clock.runDue();
+    QCOMPARE(fired, (std::vector<std::int64_t>{50, 100}));
+    QCOMPARE(clock.msUntilNext(), std::int64_t(-1)); // the next, at 150, lies past the limit
+    real += 100;                                     // 200 ms of real time, but the limit is 120
+    clock.runDue();
+    QCOMPARE(fired.size(), std::size_t(2));
+    QCOMPARE(clock.msUntilNext(), std::int64_t(-1));
+    real += 250;
+    QCOMPARE(clock.heldMs(), std::int64_t(330)); // held since real 1120, when it reached 120
+    clock.setLimit(1000);
+    QCOMPARE(clock.heldMs(), std::int64_t(0));
+    // Virtual 120 now is real 1450: the next tick, at 150, is 30 ms away.
+    clock.runDue();
+    QCOMPARE(clock.stalledMs(), std::int64_t(330));
+    QCOMPARE(clock.msUntilNext(), std::int64_t(30));
+    real += 30;
+    clock.runDue();
+    QCOMPARE(fired, (std::vector<std::int64_t>{50, 100, 150}));
+
+    timer.setInterval(0);
+    platform::lendClock(nullptr);
+    world.leave();
 }
 
 QTEST_MAIN(NetLockstepTest)

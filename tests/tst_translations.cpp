@@ -8,6 +8,7 @@
 #include "game/PingBopple.h"
 #include "game/WinForm.h"
 #include "i18n/Language.h"
+#include "net/NetworkWindow.h"
 #include "options/KeyTest.h"
 #include "options/Options.h"
 #include "platform/CaptionFit.h"
@@ -45,6 +46,7 @@ class TestTranslations : public QObject {
         {"About", []() -> platform::Form& { return Forms::about(); }},
         {"Options", []() -> platform::Form& { return options::window(); }},
         {"KeyTest", []() -> platform::Form& { return options::keyTest(); }},
+        {"NetworkWindow", []() -> platform::Form& { return net::networkWindow(); }},
     };
 
     // Texts every language writes as English does: names, key letters, numbers.
@@ -110,6 +112,49 @@ class TestTranslations : public QObject {
         }
         if (window == "KeyTest")
             return {[] { options::keyTest().Hint.setVisible(true); }};
+        if (window == "NetworkWindow") {
+            // Every text the status line shows, filled in with the longest
+            // address and port (a host name may be longer still and wrap off).
+            struct Status {
+                const char* context;
+                const char* text;
+                const char* first;
+                const char* second;
+            };
+            const char* address = "192.168.100.200:41414";
+            const Status said[] = {
+                {"NetworkWindow", "Enter a port from 1 to 65535.", "", ""},
+                {"NetworkWindow", "Enter the host's name or address.", "", ""},
+                {"EnetTransport", "Port %1 is in use or reserved: try another port.", "41414", ""},
+                {"EnetTransport", "%1 could not be looked up in time.", address, ""},
+                {"EnetTransport", "No game answered at %1.", address, ""},
+                {"EnetTransport", "Network play needs an IPv4 address, not %1.",
+                 "2001:db8:85a3:8d3:1319:8a2e:370:7348", ""},
+                {"EnetTransport", "%1 has no IPv4 address; network play needs one.", address, ""},
+                {"EnetTransport", "%1 could not be found. Check the name or address.", address, ""},
+                {"EnetTransport", "The network cannot be used on this computer.", "", ""},
+                {"Session", "Waiting for the other player on port %1...", "41414", ""},
+                {"Session", "Connecting to %1...", address, ""},
+                {"Session",
+                 "The other player's game speaks network version %1; this one speaks version %2. "
+                 "Both players need the same version.",
+                 "65535", "65535"},
+                {"Session", "The host already has another player.", "", ""},
+                {"Session", "Connected to %1, round trip %2 ms.", address, "9999"},
+                {"Session", "Connected to %1, round trip %2 ms. The host is choosing the game.",
+                 address, "9999"},
+            };
+            std::vector<std::function<void()>> shown;
+            for (const Status& status : said)
+                shown.push_back([status] {
+                    QString text = QCoreApplication::translate(status.context, status.text);
+                    for (const char* value : {status.first, status.second})
+                        if (*value)
+                            text = text.arg(QLatin1StringView(value));
+                    net::networkWindow().setStatus(text);
+                });
+            return shown;
+        }
         if (window == "Options") {
             std::vector<std::function<void()>> shown;
             const auto say = [](const QString& text) { options::window().Message->setText(text); };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VB_ASAN 1
@@ -27,16 +28,37 @@
 
 namespace {
 thread_local Fiber* running = nullptr;
+
+// Stacks of ended fibers, kept for the next: a test that plays hundreds of
+// games would otherwise map and touch a fresh megabyte for each.
+thread_local std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> spareStacks;
+
+std::unique_ptr<char[]> takeStack(std::size_t size)
+{
+    for (auto it = spareStacks.begin(); it != spareStacks.end(); ++it) {
+        if (it->second == size) {
+            auto stack = std::move(it->first);
+            spareStacks.erase(it);
+            return stack;
+        }
+    }
+    return std::unique_ptr<char[]>(new char[size]);
 }
+} // namespace
 
 Fiber::Fiber(std::function<void()> body, std::size_t stackSize)
     : body_(std::move(body))
-    , stack_(new char[stackSize])
+    , stack_(takeStack(stackSize))
     , stackSize_(stackSize)
 {
 }
 
-Fiber::~Fiber() = default;
+Fiber::~Fiber()
+{
+    // A body that never ended still has frames on its stack: that one is not reused.
+    if (!started_ || finished_)
+        spareStacks.emplace_back(std::move(stack_), stackSize_);
+}
 
 void Fiber::entry(unsigned low, unsigned high)
 {

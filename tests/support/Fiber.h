@@ -16,7 +16,7 @@
 // return first. A body yields where its program would sleep.
 class Fiber {
 public:
-    explicit Fiber(std::function<void()> body, std::size_t stackSize = std::size_t(1) << 20);
+    explicit Fiber(std::function<void()> body, std::size_t stackSize = std::size_t(256) << 10);
     Fiber(const Fiber&) = delete;
     Fiber& operator=(const Fiber&) = delete;
     ~Fiber();
