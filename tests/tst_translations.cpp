@@ -65,11 +65,11 @@ class TestTranslations : public QObject {
     static QStringList sameIn(const QString& code)
     {
         static const QHash<QString, QStringList> words{
-            {"de", {"Version 1.0", "Party Bopple"}},
+            {"de", {"Version 1.0", "Party Bopple", "&Port:", "P&ort:", "Status"}},
             {"fr", {"Options", "Version 1.0", "Volume"}},
             {"es", {}},
-            {"pt_BR", {"Volume"}},
-            {"pl", {}},
+            {"pt_BR", {"Volume", "Status"}},
+            {"pl", {"&Port:", "P&ort:"}},
         };
         return words.value(code);
     }

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The session as host, against a guest made by hand: a bare transport that
+// sends what each case says, over real UDP on this machine.
+
+#include "game/Forms.h"
+#include "game/GameStart.h"
+#include "game/Module1.h"
+#include "game/PingBopple.h"
+#include "net/EnetTransport.h"
+#include "net/NetworkWindow.h"
+#include "net/Round.h"
+#include "net/Session.h"
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+#include "screens/StartingScreen.h"
+#include "setup/MainScreen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+std::uint16_t freePort()
+{
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.localPort();
+}
+
+// The guest: what it is told, decoded as the game decodes it.
+struct Guest {
+    std::unique_ptr<net::EnetTransport> transport;
+    bool connected = false;
+    std::vector<net::Decoded> got;
+
+    explicit Guest(std::uint16_t port)
+        : transport(net::EnetTransport::connect(QStringLiteral("127.0.0.1"), port))
+    {
+        transport->onConnected = [this] { connected = true; };
+        transport->onReceived = [this](std::span<const std::uint8_t> datagram) {
+            got.push_back(net::decode(datagram));
+        };
+    }
+
+    void send(const net::Message& message) { transport->send(net::encode(message), true); }
+    void sendRaw(const Bytes& bytes) { transport->send(bytes, true); }
+
+    template <class T> std::optional<T> first() const
+    {
+        for (const net::Decoded& decoded : got)
+            if (const auto* message = std::get_if<net::Message>(&decoded))
+                if (const auto* wanted = std::get_if<T>(message))
+                    return *wanted;
+        return std::nullopt;
+    }
+};
+
+enum class Fault { OtherVersion, Garbage, Unexpected, GuestLeaves, GuestVanishes };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class NetSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void faultsEndPlayWithAMessage_data();
+    void faultsEndPlayWithAMessage();
+    void hostChoosesTheGame();
+
+private:
+    // Message boxes are real here: each is read and closed as it opens.
+    QStringList messages_;
+    QTimer reader_;
+    QTemporaryDir home_;
+    std::uint16_t port_ = 0;
+    std::unique_ptr<Guest> guest_;
+
+    net::Session& session() { return net::Session::instance(); }
+    void greet();
+};
+
+void NetSessionTest::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+    platform::registerFontSubstitutions();
+    platform::useRealRuntime();
+    reader_.setInterval(20);
+    connect(&reader_, &QTimer::timeout, this, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages_ << box->text();
+            box->accept();
+        }
+    });
+}
+
+void NetSessionTest::init()
+{
+    messages_.clear();
+    reader_.start();
+    net::networkWindow().Show();
+    port_ = freePort();
+    session().host(port_);
+    QVERIFY(session().isOpen());
+    guest_ = std::make_unique<Guest>(port_);
+    QTRY_VERIFY_WITH_TIMEOUT(guest_->connected, 3000);
+}
+
+void NetSessionTest::cleanup()
+{
+    guest_.reset();
+    session().leave();
+    QTRY_VERIFY(!Forms::pingBopple().isVisible());
+    reader_.stop();
+    // Nothing listens once network play is over: the port is free again.
+    QUdpSocket probe;
+    QTRY_VERIFY(probe.bind(QHostAddress::Any, port_));
+}
+
+void NetSessionTest::greet()
+{
+    guest_->send(net::Hello{});
+    QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Welcome>(), 3000);
+    QVERIFY(session().isConnected());
+    QTRY_VERIFY(Forms::mainScreen().isVisible()); // the host chooses the game
+}
+
+void NetSessionTest::faultsEndPlayWithAMessage_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("bye"); // the reason the guest is told, 0 for none
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("toStart"); // else the network window says it
+    using Reason = net::Bye::Reason;
+    QTest::newRow("a guest of another version")
+        << Fault::OtherVersion << 0 << "speaks network version 2; this one speaks version 1"
+        << false;
+    QTest::newRow("a datagram that is no message")
+        << Fault::Garbage << int(Reason::BadMessage) << "does not understand" << true;
+    QTest::newRow("a message out of turn")
+        << Fault::Unexpected << int(Reason::BadMessage) << "did not expect" << true;
+    QTest::newRow("the guest leaves") << Fault::GuestLeaves << 0 << "left the game" << true;
+    QTest::newRow("the guest vanishes")
+        << Fault::GuestVanishes << 0 << "Connection lost: the other player is gone." << true;
+}
+
+void NetSessionTest::faultsEndPlayWithAMessage()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, bye);
+    QFETCH(QString, said);
+    QFETCH(bool, toStart);
+
+    if (fault != Fault::OtherVersion)
+        greet();
+    QElapsedTimer since;
+    since.start();
+    switch (fault) {
+    case Fault::OtherVersion:
+        guest_->sendRaw({'V', 'B', 2, 0, 1}); // Hello, version 2
+        break;
+    case Fault::Garbage:
+        guest_->sendRaw({'V', 'B', 1, 0, 99, 1, 2, 3});
+        break;
+    case Fault::Unexpected:
+        guest_->send(net::Welcome{});
+        break;
+    case Fault::GuestLeaves:
+        guest_->send(net::Bye{net::Bye::Reason::Closed});
+        break;
+    case Fault::GuestVanishes:
+        guest_->transport.reset(); // gone without a word
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 4000);
+    if (fault == Fault::GuestVanishes)
+        qInfo("the guest's silence noticed after %lld ms", static_cast<long long>(since.elapsed()));
+    QVERIFY(since.elapsed() < 3000);
+
+    if (fault == Fault::OtherVersion) {
+        // The guest learns the host's version, in the host's words.
+        QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Refuse>(), 3000);
+        QCOMPARE(guest_->first<net::Refuse>()->reason, net::Refuse::Reason::Version);
+        QCOMPARE(guest_->first<net::Refuse>()->hostVersion, net::protocolVersion);
+    }
+    if (bye) {
+        QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Bye>(), 3000);
+        QCOMPARE(int(guest_->first<net::Bye>()->reason), bye);
+    }
+    if (toStart) {
+        QTRY_COMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].contains(said), qPrintable(messages_[0]));
+        QVERIFY(Forms::startingScreen().isVisible());
+        QVERIFY(!net::networkWindow().isVisible());
+    } else {
+        QVERIFY2(net::networkWindow().status().contains(said),
+                 qPrintable(net::networkWindow().status()));
+        QVERIFY(messages_.isEmpty());
+    }
+}
+
+// The host's choice on its mode select goes to the guest, with the seed and
+// an input delay, and starts the game there; the guest leaving during the
+// countdown ends it cleanly.
+void NetSessionTest::hostChoosesTheGame()
+{
+    greet();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_3); // Party
+    QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Start>(), 3000);
+    const net::Start start = *guest_->first<net::Start>();
+    QCOMPARE(start.round, std::uint16_t(1));
+    QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
+    QCOMPARE(start.settings.lastBall, std::uint8_t(12));
+    QCOMPARE(start.settings.tickInterval, std::uint8_t(50));
+    QCOMPARE(start.settings.paddleStep, std::uint8_t(240));
+    QTRY_VERIFY(Forms::pingBopple().isVisible());
+    QVERIFY(!Forms::mainScreen().isVisible());
+    // The host holds at the limit, as the guest sends no inputs, and says so.
+    const auto waiting = [] {
+        for (const QLabel* label : Forms::pingBopple().findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == "Waiting for the other player...")
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(waiting(), 3000);
+    guest_->send(net::Bye{net::Bye::Reason::Closed});
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
+    QTRY_COMPARE(messages_.size(), 1);
+    QVERIFY(messages_[0].contains("left the game"));
+    QTRY_VERIFY(Forms::startingScreen().isVisible());
+    QVERIFY(!Forms::pingBopple().isVisible());
+}
+
+QTEST_MAIN(NetSessionTest)
+#include "tst_net_session.moc"
