@@ -120,6 +120,9 @@ void Session::open(std::unique_ptr<EnetTransport> transport, bool hosting)
         close(tr("Connection lost: the other player is gone."), std::nullopt);
     };
     transport_->onFailed = [this](const QString& why) { close(why, std::nullopt, false); };
+    // Made before the watch starts, as at program start: loading the
+    // playfield shows the start screen, which is not the player leaving.
+    Forms::pingBopple();
     Forms::startingScreen().installEventFilter(this);
     Forms::mainScreen().installEventFilter(this);
     if (window_)

@@ -129,8 +129,11 @@ void NetSessionTest::cleanup()
     QTRY_VERIFY(!Forms::pingBopple().isVisible());
     reader_.stop();
     // Nothing listens once network play is over: the port is free again.
-    QUdpSocket probe;
-    QTRY_VERIFY(probe.bind(QHostAddress::Any, port_));
+    const auto portFree = [this] {
+        QUdpSocket probe;
+        return probe.bind(QHostAddress::Any, port_);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(portFree(), 2000);
 }
 
 void NetSessionTest::greet()
@@ -221,26 +224,39 @@ void NetSessionTest::faultsEndPlayWithAMessage()
 void NetSessionTest::hostChoosesTheGame()
 {
     greet();
-    QTest::keyClick(&Forms::mainScreen(), Qt::Key_3); // Party
-    QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Start>(), 3000);
-    const net::Start start = *guest_->first<net::Start>();
-    QCOMPARE(start.round, std::uint16_t(1));
-    QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
-    QCOMPARE(start.settings.lastBall, std::uint8_t(12));
-    QCOMPARE(start.settings.tickInterval, std::uint8_t(50));
-    QCOMPARE(start.settings.paddleStep, std::uint8_t(240));
-    QTRY_VERIFY(Forms::pingBopple().isVisible());
-    QVERIFY(!Forms::mainScreen().isVisible());
-    // The host holds at the limit, as the guest sends no inputs, and says so.
+    // The game's countdown waits in a loop of its own: the guest acts from a
+    // timer inside it. It sends no inputs, so the host holds at the limit and
+    // says so; then the guest leaves.
     const auto waiting = [] {
         for (const QLabel* label : Forms::pingBopple().findChildren<QLabel*>())
             if (label->isVisible() && label->text() == "Waiting for the other player...")
                 return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(waiting(), 3000);
-    guest_->send(net::Bye{net::Bye::Reason::Closed});
+    bool sawField = false, sawWaiting = false;
+    QTimer guestSide;
+    guestSide.setInterval(20);
+    connect(&guestSide, &QTimer::timeout, this, [&] {
+        sawField = sawField || Forms::pingBopple().isVisible();
+        if (!sawWaiting && waiting()) {
+            sawWaiting = true;
+            guest_->send(net::Bye{net::Bye::Reason::Closed});
+        }
+    });
+    guestSide.start();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_3); // Party
+    QTRY_VERIFY_WITH_TIMEOUT(sawWaiting, 4000);
     QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
+    guestSide.stop();
+
+    QVERIFY(sawField);
+    QVERIFY(guest_->first<net::Start>());
+    const net::Start start = *guest_->first<net::Start>();
+    QCOMPARE(start.round, std::uint16_t(1));
+    QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
+    QCOMPARE(start.settings.lastBall, std::uint8_t(12));
+    QCOMPARE(start.settings.tickInterval, std::uint8_t(50));
+    QCOMPARE(start.settings.paddleStep, std::uint8_t(240));
     QTRY_COMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
