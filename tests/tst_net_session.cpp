@@ -5,6 +5,8 @@
 // The session as host, against a guest made by hand: a bare transport that
 // sends what each case says, over real UDP on this machine.
 
+#include "support/FreePort.h"
+
 #include "game/Forms.h"
 #include "game/GameStart.h"
 #include "game/Module1.h"
@@ -30,14 +32,6 @@
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-std::uint16_t freePort()
-{
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.localPort();
-}
 
 // The guest: what it is told, decoded as the game decodes it.
 struct Guest {

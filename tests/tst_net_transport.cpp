@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/FreePort.h"
+
 #include "net/EnetTransport.h"
 
 #include <QElapsedTimer>
@@ -17,15 +19,6 @@ using net::EnetTransport;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-// A UDP port nobody uses now: the system's pick for a socket bound to port 0.
-std::uint16_t freePort()
-{
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.localPort();
-}
 
 // One end and everything it was told, with the moment of each callback.
 struct End {

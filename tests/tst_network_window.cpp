@@ -4,6 +4,7 @@
 
 #include "support/GameFixture.h"
 #include "support/Keyboard.h"
+#include "support/SettingsHome.h"
 
 #include "game/Forms.h"
 #include "game/PingBopple.h"
@@ -51,7 +52,7 @@ public:
 class TestNetworkWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<SettingsHome> home;
     std::unique_ptr<GameFixture> fx;
 
     static void activate(platform::Form& window)
@@ -75,36 +76,13 @@ class TestNetworkWindow : public QObject {
         return net::networkWindow();
     }
 
-    static QString path() { return options::settings().path(); }
-
-    static options::Values saved()
-    {
-        options::Settings fresh;
-        fresh.load(path());
-        return fresh.values();
-    }
-
-    static void write(const QByteArray& contents)
-    {
-        QDir().mkpath(QFileInfo(path()).path());
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.flush();
-        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
-                                 QFileDevice::FileModificationTime));
-    }
-
-    static QDateTime savedAt() { return QFileInfo(path()).lastModified(); }
+    static QDateTime savedAt() { return QFileInfo(SettingsHome::path()).lastModified(); }
 
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        QVERIFY(home->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
-        options::settings().load();
-        platform::setZoomPercent(100); // the zoom outlives windows
+        home = std::make_unique<SettingsHome>();
+        QVERIFY(home->dir.isValid());
         fx = std::make_unique<GameFixture>();
     }
     void cleanup()
@@ -268,11 +246,11 @@ private slots:
             QCOMPARE(focusName(), expected == "Enter the host's name or address."
                                       ? QString("Host's name or address")
                                       : portBox->accessibleName());
-            QVERIFY2(!QFile::exists(path()), "a refused value was saved");
+            QVERIFY2(!QFile::exists(SettingsHome::path()), "a refused value was saved");
         } else {
             const qsizetype colon = expected.lastIndexOf(u':');
-            QCOMPARE(saved().networkPort, expected.mid(colon + 1).toInt());
-            QCOMPARE(saved().networkHost, host ? QString() : expected.left(colon));
+            QCOMPARE(SettingsHome::saved().networkPort, expected.mid(colon + 1).toInt());
+            QCOMPARE(SettingsHome::saved().networkHost, host ? QString() : expected.left(colon));
         }
     }
 
@@ -280,7 +258,7 @@ private slots:
     // Host and Join used is saved, and the file is written only for a change.
     void settingsReadAndWritten()
     {
-        write("[network]\nport=5000\nhost=game.example.org\n");
+        SettingsHome::write("[network]\nport=5000\nhost=game.example.org\n");
         options::settings().load();
         net::NetworkWindow& w = openNetwork();
         QCOMPARE(w.HostPort->text(), QString("5000"));
@@ -294,8 +272,8 @@ private slots:
         w.JoinAddress->setText("192.0.2.7");
         w.JoinPort->setText("6000");
         QTest::mouseClick(w.JoinButton, Qt::LeftButton);
-        QCOMPARE(saved().networkPort, 6000);
-        QCOMPARE(saved().networkHost, QString("192.0.2.7"));
+        QCOMPARE(SettingsHome::saved().networkPort, 6000);
+        QCOMPARE(SettingsHome::saved().networkHost, QString("192.0.2.7"));
 
         // Back and in again: both ports from the one last used.
         type(Qt::Key_Escape);
@@ -325,11 +303,11 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, key);
-        write("[network]\n" + line + "\n");
+        SettingsHome::write("[network]\n" + line + "\n");
         QTest::ignoreMessage(
             QtWarningMsg,
             qPrintable(QString("%1: %2 has a value that is not valid; its default holds")
-                           .arg(path(), key)));
+                           .arg(SettingsHome::path(), key)));
         options::settings().load();
         const options::Values& values = options::settings().values();
         QCOMPARE(values.networkPort, 41414);
@@ -343,7 +321,7 @@ private slots:
     void longestHostKept()
     {
         const QString longest(253, u'a');
-        write("[network]\nhost=" + longest.toUtf8() + "\n");
+        SettingsHome::write("[network]\nhost=" + longest.toUtf8() + "\n");
         options::settings().load();
         QCOMPARE(options::settings().values().networkHost, longest);
         QCOMPARE(openNetwork().JoinAddress->text(), longest);

@@ -4,6 +4,7 @@
 
 #include "support/GameFixture.h"
 #include "support/Keyboard.h"
+#include "support/SettingsHome.h"
 #include "support/ValuesText.h"
 
 #include "game/Forms.h"
@@ -31,7 +32,7 @@ using options::Values;
 class TestOptions : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<SettingsHome> home;
     std::unique_ptr<GameFixture> fx;
 
     static void activate(platform::Form& window)
@@ -72,25 +73,6 @@ class TestOptions : public QObject {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 
-    static QString path() { return options::settings().path(); }
-
-    static Values saved()
-    {
-        options::Settings fresh;
-        fresh.load(path());
-        return fresh.values();
-    }
-
-    void write(const QByteArray& contents)
-    {
-        QDir().mkpath(QFileInfo(path()).path());
-        QFile file(path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
-                                 QFileDevice::FileModificationTime));
-    }
-
     // What the program has in effect: zoom and the playfield's preferences.
     Values inEffect()
     {
@@ -101,11 +83,8 @@ class TestOptions : public QObject {
 private slots:
     void init()
     {
-        home = std::make_unique<QTemporaryDir>();
-        QVERIFY(home->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
-        options::settings().load();
-        platform::setZoomPercent(100); // the zoom outlives windows
+        home = std::make_unique<SettingsHome>();
+        QVERIFY(home->dir.isValid());
         fx = std::make_unique<GameFixture>();
     }
     void cleanup()
@@ -213,7 +192,7 @@ private slots:
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
         QCOMPARE(platform::takeMessages(), QStringList());
         QCOMPARE(inEffect(), Values());
-        QVERIFY2(!QFileInfo::exists(path()), "closing wrote the settings");
+        QVERIFY2(!QFileInfo::exists(SettingsHome::path()), "closing wrote the settings");
     }
 
     // Each control, by mouse or by key, puts its value into effect at once and
@@ -252,7 +231,7 @@ private slots:
         }
         QCOMPARE(inEffect(), expected);
         QCOMPARE(options::settings().values(), expected);
-        QCOMPARE(saved(), expected);
+        QCOMPARE(SettingsHome::saved(), expected);
         QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
     }
 
@@ -264,18 +243,18 @@ private slots:
              {"250 %", "Play in full screen", "Pause when the window loses focus"})
             click(control(name));
         QCOMPARE(inEffect(), (Values{250, true, false, {}}));
-        QVERIFY(QFileInfo::exists(path()));
+        QVERIFY(QFileInfo::exists(SettingsHome::path()));
 
         o.Command1->setFocus();
         type(Qt::Key_Return);
-        QVERIFY(!QFileInfo::exists(path()));
+        QVERIFY(!QFileInfo::exists(SettingsHome::path()));
         QCOMPARE(inEffect(), Values());
         QVERIFY(control("100 %")->isChecked());
         QVERIFY(!control("250 %")->isChecked());
         QVERIFY(!control("Play in full screen")->isChecked());
         QVERIFY(control("Pause when the window loses focus")->isChecked());
         QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
-        QVERIFY2(!QFileInfo::exists(path()), "the defaults were written back");
+        QVERIFY2(!QFileInfo::exists(SettingsHome::path()), "the defaults were written back");
     }
 
     // At start-up the file's values are in effect before the start screen
@@ -283,12 +262,13 @@ private slots:
     // changed by a key is saved and shown in the open window.
     void startUp()
     {
-        write("[display]\nzoom=150\nfullScreen=true\n[play]\npauseOnFocusLoss=false\n");
-        QFile file(path());
+        SettingsHome::write(
+            "[display]\nzoom=150\nfullScreen=true\n[play]\npauseOnFocusLoss=false\n");
+        QFile file(SettingsHome::path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        const QDateTime modified = QFileInfo(path()).lastModified();
+        const QDateTime modified = QFileInfo(SettingsHome::path()).lastModified();
 
         struct ZoomAtShow : QObject {
             int zoom = 0;
@@ -316,13 +296,13 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         file.close();
-        QCOMPARE(QFileInfo(path()).lastModified(), modified);
-        QCOMPARE(QDir(QFileInfo(path()).path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QFileInfo(SettingsHome::path()).lastModified(), modified);
+        QCOMPARE(QDir(QFileInfo(SettingsHome::path()).path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"settings.ini"});
 
         openOptions();
         platform::zoomIn();
-        QCOMPARE(saved(), (Values{200, true, false, {}}));
+        QCOMPARE(SettingsHome::saved(), (Values{200, true, false, {}}));
         QVERIFY(control("200 %")->isChecked());
     }
 };
