@@ -62,8 +62,7 @@ private:
     std::vector<const platform::Timer*> own_;
     std::int64_t limit_ = 0;
     std::int64_t startLag_;
-    mutable std::int64_t lag_;    // real time of virtual 0, moved on by every hold
-    std::int64_t heldSince_ = -1; // real time the present hold began
+    std::int64_t lag_; // real time of virtual 0, moved on by every hold
     int depth_ = 0;
     int pumps_ = 0;
 };
