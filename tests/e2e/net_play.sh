@@ -90,6 +90,18 @@ keys()
     DISPLAY=$display xdotool mousemove 300 240 key --delay 80 "$@"
 }
 
+# Waits up to 20 s for a visible window with this title on a display.
+wait_window()
+{
+    local display=$1 title=$2
+    for _ in $(seq 400); do
+        DISPLAY=$display xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "FAIL [net_play]: no window \"$title\" on $display"
+    exit 1
+}
+
 shot()
 {
     DISPLAY=$1 import -window root "$ART/$2.png" 2>/dev/null || true
@@ -150,12 +162,19 @@ start_game guest "$guest_display" "$relay_port" 127.0.0.1
 guest_pid=$GAME_PID
 start_game local "$local_display" "$host_port"
 local_pid=$GAME_PID
-sleep 1.5
+for display in "$host_display" "$guest_display" "$local_display"; do
+    wait_window "$display" "Vurod Bopple"
+done
+sleep 0.5
 
-keys "$host_display" alt+n alt+h
+keys "$host_display" alt+n
+wait_window "$host_display" "Network Play"
+keys "$host_display" alt+h
 sleep 0.5
 shot "$host_display" 01-host-waiting
-keys "$guest_display" alt+n alt+j
+keys "$guest_display" alt+n
+wait_window "$guest_display" "Network Play"
+keys "$guest_display" alt+j
 wait_for_line "$ART/relay.log" . 1 || true
 sleep 2
 shot "$host_display" 02-host-modes
