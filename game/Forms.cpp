@@ -51,15 +51,13 @@ struct WindowSet {
 
 namespace {
 
-using Windows = WindowSet;
-
 WindowSet*& currentSet()
 {
     static auto* all = new WindowSet;
     return all;
 }
 
-Windows& windows()
+WindowSet& windows()
 {
     return *currentSet();
 }
@@ -124,7 +122,7 @@ platform::Form& addedWindow(const char* name,
 
 std::vector<platform::Form*> loadedWindows()
 {
-    const Windows& w = windows();
+    const WindowSet& w = windows();
     std::vector<platform::Form*> windows;
     for (platform::Form* form : std::initializer_list<platform::Form*>{
              w.pingBopple.get(), w.winForm.get(), w.mainScreen.get(), w.form1.get(),
@@ -139,7 +137,7 @@ std::vector<platform::Form*> loadedWindows()
 
 void unloadAll()
 {
-    Windows& w = windows();
+    WindowSet& w = windows();
     // Windows that refer to the playfield go first.
     w.added.clear();
     w.about.reset();

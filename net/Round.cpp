@@ -73,6 +73,16 @@ GameSettings settingsOf(const GameSetup& setup)
     return s;
 }
 
+void startAlike(std::uint64_t seed)
+{
+    platform::Randomize(unsigned(seed ^ (seed >> 32)));
+    Module1::Game.RegenCount = 0;
+    PingBopple& field = Forms::pingBopple();
+    field.Object(1).setLeft(3600);
+    field.Object(2).setLeft(480);
+    field.setPaused(false);
+}
+
 Round::Round(const Start& start, int localPlayer, Link& link, platform::Clock& base,
              std::function<std::int64_t()> realMs)
     : start_(start)
@@ -104,16 +114,7 @@ void Round::begin()
                                    &field_.Timer4, &field_.Timer5, &field_.WaitTimer})
         clock_->take(*timer);
     platform::lendClock(clock_.get());
-    platform::Randomize(unsigned(start_.seed ^ (start_.seed >> 32)));
-
-    // Whatever games either machine played before, this one starts alike on
-    // both: as a program's first game does.
-    auto& g = Module1::Game;
-    g.RegenCount = 0;
-    field_.Object(1).setLeft(3600);
-    field_.Object(2).setLeft(480);
-    if (field_.isPaused())
-        field_.setPaused(false);
+    startAlike(start_.seed);
 
     // The tick starts first, so that it also comes first among timers due at the same moment.
     tick_.setInterval(start_.settings.tickInterval);

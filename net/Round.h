@@ -36,6 +36,10 @@ public:
 GameSetup setupOf(const GameSettings& settings);
 GameSettings settingsOf(const GameSetup& setup);
 
+// Whatever games this machine played before, a network game starts as a
+// program's first game does, with the game's random source at the host's seed.
+void startAlike(std::uint64_t seed);
+
 // One network game on this machine, from the start the host sent to the
 // game's end. Both machines run the rules unchanged on a network clock; every
 // paddle tick applies both players' inputs of that tick, which each machine

@@ -177,7 +177,6 @@ void Session::handle(const Message& message)
             return unexpected();
         send(Welcome{}, true);
         state_ = State::Connected;
-        peer_ = transport_->peerName();
         GameStart::setDivert([this](const GameSetup& setup) { return hostStart(setup); });
         showOnly(Forms::mainScreen()); // the host chooses the game
     } else if (std::holds_alternative<Welcome>(message)) {

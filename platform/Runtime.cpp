@@ -51,12 +51,8 @@ RuntimeState& state()
 
 Clock& clock()
 {
-    auto& s = state();
-    if (s.lent)
-        return *s.lent;
-    if (!s.clock)
-        s.clock = std::make_unique<RealClock>();
-    return *s.clock;
+    Clock* lent = state().lent;
+    return lent ? *lent : ownClock();
 }
 
 Clock& ownClock()

@@ -82,7 +82,7 @@ void MainScreen::Form_KeyDown(int keyCode, int shift)
     }
 }
 
-void MainScreen::StartPreset(const Preset& preset)
+GameSetup MainScreen::setupOf(const Preset& preset)
 {
     using Integer = GameState::Integer;
     GameSetup setup;
@@ -97,6 +97,12 @@ void MainScreen::StartPreset(const Preset& preset)
     setup.randomSpeed = preset.randomSpeed;
     setup.paddleStep = Integer(preset.paddleStep);
     setup.timeLimit = 60;
+    return setup;
+}
+
+void MainScreen::StartPreset(const Preset& preset)
+{
+    const GameSetup setup = setupOf(preset);
     if (GameStart::diverted(setup))
         return;
 

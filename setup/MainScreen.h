@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "game/GameStart.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 
@@ -32,6 +33,8 @@ public:
         int paddleStep;
     };
     static const Preset classic, vurod, party, bounce;
+    // The game a preset starts: a minute long.
+    static GameSetup setupOf(const Preset& preset);
 
     MainScreen();
 

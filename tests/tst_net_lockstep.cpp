@@ -328,10 +328,7 @@ Outcome playLocalGame(World& world, const GameScript& script, const std::vector<
     world.enter();
     platform::ManualClock& clock = platform::useTestRuntime();
     PingBopple& field = Forms::pingBopple();
-    platform::Randomize(unsigned(script.seed ^ (script.seed >> 32)));
-    Module1::Game.RegenCount = 0;
-    field.Object(1).setLeft(3600);
-    field.Object(2).setLeft(480);
+    net::startAlike(script.seed);
 
     Outcome outcome;
     struct Final : GameListener {
@@ -384,23 +381,6 @@ Outcome playLocalGame(World& world, const GameScript& script, const std::vector<
     outcome.score = Forms::winForm().LabelScore.caption();
     world.leave();
     return outcome;
-}
-
-GameSetup presetSetup(const MainScreen::Preset& preset)
-{
-    using Integer = GameState::Integer;
-    GameSetup s;
-    s.lastBall = Integer(preset.lastBall);
-    s.classicMode = preset.classicMode;
-    s.tickInterval = Integer(preset.tickInterval);
-    s.baseSpeed = Integer(preset.baseSpeed);
-    s.regenPerTick = preset.regenPerTick ? Integer(*preset.regenPerTick) : Integer(0);
-    s.regenInterval = preset.regenInterval;
-    s.ballsBounce = preset.ballsBounce;
-    s.randomSpeed = preset.randomSpeed;
-    s.paddleStep = Integer(preset.paddleStep);
-    s.timeLimit = 60;
-    return s;
 }
 
 } // namespace
@@ -458,7 +438,7 @@ void NetLockstepTest::gamesStayInStep()
         GameScript script;
         const MainScreen::Preset* presets[] = {&MainScreen::party, &MainScreen::bounce,
                                                &MainScreen::classic};
-        script.setup = presetSetup(*presets[mode]);
+        script.setup = MainScreen::setupOf(*presets[mode]);
         script.seed = 0x5eed0000u + std::uint64_t(game) * 7919u + std::uint64_t(mode);
         script.link = link;
         script.pauses = game % 10 == 3;
@@ -494,7 +474,7 @@ void NetLockstepTest::outOfStepIsSeen()
 {
     End host(1), guest(2);
     GameScript script;
-    script.setup = presetSetup(MainScreen::party);
+    script.setup = MainScreen::setupOf(MainScreen::party);
     script.seed = 42;
     // The guest's game serves differently: a different random source.
     host.world.enter();
