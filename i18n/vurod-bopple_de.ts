@@ -727,8 +727,20 @@
         <translation>Verbunden mit %1, Ping %2 ms.</translation>
     </message>
     <message>
-        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
-        <translation>Verbunden mit %1, Ping %2 ms. Der Host wählt das Spiel.</translation>
+        <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
+        <translation>Verbunden mit %1, Ping %2 ms. Du spielst unten; der Host wählt das Spiel.</translation>
+    </message>
+    <message>
+        <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
+        <translation>Spieler 2 ist von %1 beigetreten, Ping %2 ms. Wähle das Spiel.</translation>
+    </message>
+    <message>
+        <source>Both players ended the game with Esc.</source>
+        <translation>Beide Spieler haben das Spiel mit Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Player %1 ended the game with Esc.</source>
+        <translation>Spieler %1 hat das Spiel mit Esc beendet.</translation>
     </message>
 </context>
 <context>

@@ -727,8 +727,20 @@
         <translation>Conectado a %1, ping %2 ms.</translation>
     </message>
     <message>
-        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
-        <translation>Conectado a %1, ping %2 ms. El anfitrión elige la partida.</translation>
+        <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
+        <translation>Conectado a %1, ping %2 ms. Juegas con la pala de abajo; el anfitrión elige la partida.</translation>
+    </message>
+    <message>
+        <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
+        <translation>El jugador 2 se unió desde %1, ping %2 ms. Elige la partida.</translation>
+    </message>
+    <message>
+        <source>Both players ended the game with Esc.</source>
+        <translation>Los dos jugadores terminaron la partida con Esc.</translation>
+    </message>
+    <message>
+        <source>Player %1 ended the game with Esc.</source>
+        <translation>El jugador %1 terminó la partida con Esc.</translation>
     </message>
 </context>
 <context>

@@ -727,8 +727,20 @@
         <translation>Connecté à %1, ping %2 ms.</translation>
     </message>
     <message>
-        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
-        <translation>Connecté à %1, ping %2 ms. L’hôte choisit la partie.</translation>
+        <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
+        <translation>Connecté à %1, ping %2 ms. Vous jouez la raquette du bas ; l’hôte choisit la partie.</translation>
+    </message>
+    <message>
+        <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
+        <translation>Le joueur 2 a rejoint depuis %1, ping %2 ms. Choisissez la partie.</translation>
+    </message>
+    <message>
+        <source>Both players ended the game with Esc.</source>
+        <translation>Les deux joueurs ont arrêté la partie avec Échap.</translation>
+    </message>
+    <message>
+        <source>Player %1 ended the game with Esc.</source>
+        <translation>Le joueur %1 a arrêté la partie avec Échap.</translation>
     </message>
 </context>
 <context>

@@ -728,8 +728,20 @@
         <translation>Połączono z %1, ping %2 ms.</translation>
     </message>
     <message>
-        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
-        <translation>Połączono z %1, ping %2 ms. Host wybiera grę.</translation>
+        <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
+        <translation>Połączono z %1, ping %2 ms. Grasz dolną paletką; host wybiera grę.</translation>
+    </message>
+    <message>
+        <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
+        <translation>Gracz 2 dołączył z %1, ping %2 ms. Wybierz grę.</translation>
+    </message>
+    <message>
+        <source>Both players ended the game with Esc.</source>
+        <translation>Obaj gracze zakończyli grę klawiszem Esc.</translation>
+    </message>
+    <message>
+        <source>Player %1 ended the game with Esc.</source>
+        <translation>Gracz %1 zakończył grę klawiszem Esc.</translation>
     </message>
 </context>
 <context>

@@ -727,8 +727,20 @@
         <translation>Conectado a %1, ping %2 ms.</translation>
     </message>
     <message>
-        <source>Connected to %1, round trip %2 ms. The host is choosing the game.</source>
-        <translation>Conectado a %1, ping %2 ms. O anfitrião está escolhendo a partida.</translation>
+        <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
+        <translation>Conectado a %1, ping %2 ms. Você joga embaixo; o anfitrião está escolhendo a partida.</translation>
+    </message>
+    <message>
+        <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
+        <translation>O jogador 2 entrou de %1, ping %2 ms. Escolha a partida.</translation>
+    </message>
+    <message>
+        <source>Both players ended the game with Esc.</source>
+        <translation>Os dois jogadores encerraram a partida com Esc.</translation>
+    </message>
+    <message>
+        <source>Player %1 ended the game with Esc.</source>
+        <translation>O jogador %1 encerrou a partida com Esc.</translation>
     </message>
 </context>
 <context>

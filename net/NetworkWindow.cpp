@@ -150,9 +150,12 @@ void NetworkWindow::setOpen(bool open)
         caption->setEnabled(!open);
     HostFrame->setEnabled(!open);
     JoinFrame->setEnabled(!open);
-    // Open, only Cancel is left; closed again, the player starts over.
+    // Open, only Cancel is left; closed again, the player starts over where they were: a join
+    // that failed at the address they typed.
     if (open)
         CancelButton->setFocus();
+    else if (joining_)
+        JoinAddress->setFocus();
     else
         HostPort->setFocus();
 }
@@ -177,6 +180,7 @@ void NetworkWindow::hostClicked()
     options::Values values = options::settings().values();
     values.networkPort = *port;
     options::change(values);
+    joining_ = false;
     if (onHost)
         onHost(*port);
 }
@@ -201,12 +205,14 @@ void NetworkWindow::joinClicked()
     values.networkHost = host;
     values.networkPort = *port;
     options::change(values);
+    joining_ = true;
     if (onJoin)
         onJoin(host, *port);
 }
 
 void NetworkWindow::cancelClicked()
 {
+    joining_ = false;
     setOpen(false);
     setStatus({});
     Hide();

@@ -62,6 +62,7 @@ protected:
 private:
     std::vector<std::pair<QWidget*, QRectF>> ownPlaces_; // labels placed here, window twips
     std::vector<QLabel*> captions_;                      // of the boxes, greyed with them
+    bool joining_ = false;                               // the session open is a join
 
     QLabel* addCaption(const QString& text, QWidget* buddy, double left, double top);
     void placeOwnWidgets();

@@ -243,6 +243,8 @@ void Round::tick()
         }
     }
     if ((byPlayer[0] | byPlayer[1]) & Inputs::Escape) {
+        for (int player : {1, 2})
+            endedBy_[std::size_t(player - 1)] = byPlayer[std::size_t(player - 1)] & Inputs::Escape;
         applied(PingBopple::Request::End, 0, PaddleDirection::Left);
         Module1::EndGame();
         return;

@@ -66,6 +66,8 @@ public:
 
     bool ended() const { return ended_; }
     bool finished() const { return finished_; }
+    // Whether a player's Esc ended the game (both may, in the same tick).
+    bool endedBy(int player) const { return endedBy_[std::size_t(player - 1)]; }
     // Time the game was held waiting for the peer's inputs, up to its end.
     std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_->stalledMs(); }
     NetworkClock& clock() { return *clock_; }
@@ -115,6 +117,7 @@ private:
     bool escape_ = false, pause_ = false;
     // What the game has applied for each player (Left, Right or 0).
     std::array<std::uint8_t, 2> applied_{};
+    std::array<bool, 2> endedBy_{};
 
     std::uint32_t nextSecond_ = 1;
     std::map<std::uint32_t, std::uint64_t> ownHashes_, peerHashes_;

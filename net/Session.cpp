@@ -125,6 +125,7 @@ void Session::open(std::unique_ptr<EnetTransport> transport, bool hosting)
     Forms::pingBopple();
     Forms::startingScreen().installEventFilter(this);
     Forms::mainScreen().installEventFilter(this);
+    Forms::winForm().installEventFilter(this);
     if (window_)
         window_->setOpen(true);
 }
@@ -178,6 +179,7 @@ void Session::handle(const Message& message)
         send(Welcome{}, true);
         state_ = State::Connected;
         GameStart::setDivert([this](const GameSetup& setup) { return hostStart(setup); });
+        showStatus();
         showOnly(Forms::mainScreen()); // the host chooses the game
     } else if (std::holds_alternative<Welcome>(message)) {
         if (hosting_ || state_ != State::Waiting)
@@ -348,12 +350,18 @@ void Session::ping()
 
 void Session::showStatus()
 {
-    if (!window_ || state_ != State::Connected)
+    if (state_ != State::Connected)
         return;
     const QString trip = roundTrip_ < 0 ? QStringLiteral("-") : QString::number(roundTrip_);
+    // The host chooses on its mode select, and sees there who it chooses for.
+    if (hosting_)
+        Forms::mainScreen().setNote(
+            tr("Player 2 joined from %1, round trip %2 ms. Choose the game.").arg(peer_, trip));
+    if (!window_)
+        return;
     window_->setStatus(hosting_ ? tr("Connected to %1, round trip %2 ms.").arg(peer_, trip)
-                                : tr("Connected to %1, round trip %2 ms. The host is choosing "
-                                     "the game.")
+                                : tr("Connected to %1, round trip %2 ms. You play the bottom "
+                                     "paddle; the host is choosing the game.")
                                       .arg(peer_, trip));
 }
 
@@ -369,6 +377,7 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
     GameStart::setDivert(nullptr);
     Forms::startingScreen().removeEventFilter(this);
     Forms::mainScreen().removeEventFilter(this);
+    Forms::winForm().removeEventFilter(this);
     if (round_) {
         if (!round_->ended() && Forms::pingBopple().isVisible())
             Module1::EndGame(); // the game stops on this machine too
@@ -376,6 +385,9 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
         round_->finish();
         round_.reset();
     }
+    // The windows are the local game's again.
+    Forms::mainScreen().setNote({});
+    Forms::winForm().setNote({});
     if (transport_) {
         if (last) {
             send(*last, true);
@@ -408,7 +420,14 @@ bool Session::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || event->spontaneous() || !isOpen())
         return false;
-    if (watched == &Forms::startingScreen()) {
+    if (watched == &Forms::winForm() && round_) {
+        // The other player's Esc ends the game on this machine too: say whose it was.
+        const bool byOne = round_->endedBy(1), byTwo = round_->endedBy(2);
+        Forms::winForm().setNote(byOne && byTwo ? tr("Both players ended the game with Esc.")
+                                 : byOne || byTwo
+                                     ? tr("Player %1 ended the game with Esc.").arg(byOne ? 1 : 2)
+                                     : QString());
+    } else if (watched == &Forms::startingScreen()) {
         // Exit on the result window, or Cancel: network play is over.
         QTimer::singleShot(0, this, [this] { leave(); });
     } else if (watched == &Forms::mainScreen() && !hosting_ && isConnected() && window_) {

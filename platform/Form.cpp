@@ -165,6 +165,7 @@ void Form::setView(const View& view)
     view_ = view;
     setFont(scaledFont(defaultFont(), view.scale));
     placeWindowedControls(*this);
+    placeNote();
     update();
 }
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
+
 namespace platform {
 
 class LightControl;
@@ -77,6 +79,12 @@ public:
     void setFullScreen(bool on);
     bool isFullScreenLayout() const { return fullScreen_; }
 
+    // A note of ours in a strip under the window's own layout (network play says who joined,
+    // who ended a game): the window is taller by the strip while a note shows, and its designed
+    // size again when the note is empty.
+    void setNote(const QString& text);
+    QString note() const;
+
 protected:
     virtual void Form_Load() {}
     // The close box; the form stays open unless the handler ends the program.
@@ -112,11 +120,14 @@ private:
     // Client size and view at the current zoom.
     void followZoom();
     void setView(const View& view);
+    void placeNote();
     bool handleKey(QKeyEvent* event);
     void showFocusFrame();
     LightControl* clickableAt(QPointF pixel) const;
 
-    double width_, height_; // client area, twips
+    double width_, height_; // client area, twips (the note's strip included)
+    QLabel* note_ = nullptr;
+    double noteHeight_ = 0; // twips, while a note shows
     View view_;
     bool fullScreen_ = false;
     QPoint windowedPlace_; // client area's top left before full screen

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <deque>
@@ -20,6 +22,19 @@
 namespace platform {
 
 namespace {
+
+// The window a message box belongs to: the active one, or else the game's window on screen
+// (a box raised from the event loop, after a window change, finds no active window yet).
+QWidget* messageOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -149,11 +164,19 @@ void MsgBox(const QString& text)
             s.whileMessageShown(); // the player reads it: time passes, modally
         return;
     }
+    QPointer<QWidget> owner = messageOwner();
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner);
     // In the windows' font: the application's default is another family.
     box.setFont(defaultFont());
     box.exec();
+    // Without a window manager nobody hands the keyboard back when the box goes: the window that
+    // raised it takes it itself, or the one shown since, once the caller has moved on.
+    QTimer::singleShot(0, qApp, [owner] {
+        QWidget* next = owner && owner->isVisible() ? owner.data() : messageOwner();
+        if (next && !QApplication::activeModalWidget())
+            next->activateWindow();
+    });
 }
 
 void whileMessageShown(std::function<void()> action)

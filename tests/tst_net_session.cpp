@@ -11,6 +11,7 @@
 #include "game/GameStart.h"
 #include "game/Module1.h"
 #include "game/PingBopple.h"
+#include "game/WinForm.h"
 #include "net/EnetTransport.h"
 #include "net/NetworkWindow.h"
 #include "net/Round.h"
@@ -77,6 +78,9 @@ private slots:
     void faultsEndPlayWithAMessage_data();
     void faultsEndPlayWithAMessage();
     void hostChoosesTheGame();
+    void hostSeesItsGuest();
+    void resultNamesWhoEnded();
+    void guestIsToldItsPaddle();
 
 private:
     // Message boxes are real here: each is read and closed as it opens.
@@ -255,6 +259,76 @@ void NetSessionTest::hostChoosesTheGame()
     QVERIFY(messages_[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
     QVERIFY(!Forms::pingBopple().isVisible());
+}
+
+// The host's mode select says who it chooses for, and is the local game's again without one.
+void NetSessionTest::hostSeesItsGuest()
+{
+    const QSize designed = Forms::mainScreen().size();
+    QCOMPARE(Forms::mainScreen().note(), QString());
+    greet();
+    const QString note = Forms::mainScreen().note();
+    QVERIFY2(note.startsWith("Player 2 joined from 127.0.0.1:") && note.contains("round trip"),
+             qPrintable(note));
+    QVERIFY(Forms::mainScreen().height() > designed.height());
+    guest_->send(net::Bye{net::Bye::Reason::Closed});
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
+    QCOMPARE(Forms::mainScreen().note(), QString());
+    QCOMPARE(Forms::mainScreen().size(), designed);
+}
+
+// The guest's Esc ends the game on the host too, and the host's result window says whose it
+// was; the next game over the network, or a local one, starts without it.
+void NetSessionTest::resultNamesWhoEnded()
+{
+    greet();
+    bool escaped = false;
+    QTimer guestSide;
+    guestSide.setInterval(20);
+    connect(&guestSide, &QTimer::timeout, this, [&] {
+        const auto start = guest_->first<net::Start>();
+        if (escaped || !start)
+            return;
+        // The guest's first input of its own comes after the delay's empty ticks.
+        net::Inputs inputs;
+        inputs.round = start->round;
+        inputs.firstTick = std::uint32_t(start->inputDelay) + 1;
+        inputs.ticks[0] = net::Inputs::Escape;
+        guest_->send(inputs);
+        escaped = true;
+    });
+    guestSide.start();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_1); // Classic
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::winForm().isVisible(), 8000);
+    guestSide.stop();
+    QCOMPARE(Forms::winForm().note(), QString("Player 2 ended the game with Esc."));
+    session().leave();
+    QCOMPARE(Forms::winForm().note(), QString());
+}
+
+// The guest, waiting for the host's choice, is told which paddle is its own.
+void NetSessionTest::guestIsToldItsPaddle()
+{
+    session().leave();
+    guest_.reset();
+    QString error;
+    port_ = freePort(); // the session's own port is let go from the event loop
+    auto host = net::EnetTransport::listen(port_, &error);
+    QVERIFY2(host, qPrintable(error));
+    host->onReceived = [&](std::span<const std::uint8_t> datagram) {
+        const net::Decoded decoded = net::decode(datagram);
+        if (const auto* message = std::get_if<net::Message>(&decoded))
+            if (std::holds_alternative<net::Hello>(*message))
+                host->send(net::encode(net::Welcome{}), true);
+    };
+    QTRY_VERIFY(Forms::startingScreen().isVisible());
+    Forms::startingScreen().Hide();
+    net::networkWindow().Show();
+    session().join(QStringLiteral("127.0.0.1"), port_);
+    QTRY_VERIFY_WITH_TIMEOUT(session().isConnected(), 3000);
+    QTRY_VERIFY(net::networkWindow().status().contains("You play the bottom paddle"));
+    QVERIFY(net::networkWindow().isVisible());
+    session().leave();
 }
 
 QTEST_MAIN(NetSessionTest)

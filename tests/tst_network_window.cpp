@@ -362,6 +362,31 @@ private slots:
         QCOMPARE(focusName(), QString("Port to host on"));
     }
 
+    // A session that ends without reaching the game (the host could not be reached, or has a
+    // player already) leaves the focus where the player goes on from: the box they typed in.
+    void failedSessionFocus_data()
+    {
+        QTest::addColumn<bool>("join");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a join fails") << true << "Host's name or address";
+        QTest::newRow("hosting fails") << false << "Port to host on";
+    }
+
+    void failedSessionFocus()
+    {
+        QFETCH(bool, join);
+        QFETCH(QString, focus);
+        net::NetworkWindow& w = openNetwork();
+        w.onHost = [&](std::uint16_t) { w.setOpen(true); };
+        w.onJoin = [&](const QString&, std::uint16_t) { w.setOpen(true); };
+        w.JoinAddress->setText("nowhere.example");
+        w.JoinPort->setText("41414");
+        QTest::mouseClick(join ? w.JoinButton : w.HostButton, Qt::LeftButton);
+        QCOMPARE(focusName(), QString("Cancel"));
+        w.setOpen(false);
+        QCOMPARE(focusName(), focus);
+    }
+
     // Every caption fits its control at 100 % and 200 %, in English and in a
     // language half as long again, also with a status of two lines.
     void fits_data()

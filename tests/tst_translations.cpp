@@ -141,7 +141,10 @@ class TestTranslations : public QObject {
                  "65535", "65535"},
                 {"Session", "The host already has another player.", "", ""},
                 {"Session", "Connected to %1, round trip %2 ms.", address, "9999"},
-                {"Session", "Connected to %1, round trip %2 ms. The host is choosing the game.",
+                {"Session",
+                 "Connected to %1, round trip %2 ms. You play the bottom paddle; the host is "
+                 "choosing "
+                 "the game.",
                  address, "9999"},
             };
             std::vector<std::function<void()>> shown;

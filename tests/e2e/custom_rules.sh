@@ -20,6 +20,18 @@ e2e_expect start
 e2e_go start.play modes
 e2e_go modes.custom custom
 
+# A message box hands the keyboard back as it goes, also with no window manager to do it: the
+# dialog takes keys again at once. OK, clicked, keeps the focus, so Space presses it again.
+e2e_go custom.ok custom '*' # nothing filled in
+e2e_key Return
+e2e_expect custom
+e2e_check "the dialog has the keyboard after the box (focus on $(xdotool getwindowfocus))" \
+    test "$(xdotool getwindowfocus)" = "$E2E_CURRENT_ID"
+e2e_key space
+e2e_expect custom '*'
+e2e_key Return
+e2e_expect custom
+
 e2e_fill custom.balls abc
 dialog=$E2E_CURRENT_GEOM
 e2e_go custom.ok custom '*'
@@ -34,6 +46,8 @@ e2e_check "the error box ($E2E_CURRENT_GEOM) stands over the dialog ($dialog)" \
     test "$mx" -gt "$dx" -a "$mx" -lt $((dx + dw)) -a "$my" -gt "$dy" -a "$my" -lt $((dy + dh))
 e2e_key Return
 e2e_expect modes
+e2e_check "the mode select, shown after the box, has the keyboard" \
+    test "$(xdotool getwindowfocus)" = "$E2E_CURRENT_ID"
 
 e2e_go modes.custom custom
 e2e_fill custom.balls 1

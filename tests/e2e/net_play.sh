@@ -246,6 +246,20 @@ check "the host says the connection was lost" grep -q "network play ended: Conne
 sleep 0.5
 shot "$host_display" 07-host-connection-lost
 check "the host process is still there" kill -0 "$host_pid"
+# The message stands over the start screen it came back to (390 x 312 at 120, 89), holds the
+# keyboard, and hands it back to the start screen as it goes.
+box=$(DISPLAY=$host_display xdotool getwindowfocus)
+read -r bx by bw bh < <(DISPLAY=$host_display xwininfo -id "$box" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+mx=$((bx + bw / 2)) my=$((by + bh / 2))
+check "the message ($bw x $bh at $bx, $by) stands over the start screen" \
+    test "$mx" -gt 120 -a "$mx" -lt 510 -a "$my" -gt 89 -a "$my" -lt 401
+keys "$host_display" Return
+sleep 0.5
+start_window=$(DISPLAY=$host_display xdotool search --onlyvisible --name "^Vurod Bopple\$" | head -1)
+check "the start screen has the keyboard after the message" \
+    test "$(DISPLAY=$host_display xdotool getwindowfocus)" = "$start_window"
 kill "$relay_pid"
 wait "$relay_pid" 2>/dev/null || true
 cat "$ART/relay.report" 2>/dev/null | tr '\n' ' '
