@@ -12,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "setup/MainScreen.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -259,12 +260,13 @@ private slots:
     }
 
     // A paddle stopped under the computer while it means to move on (the
-    // keyboard went to another window, or a new round's serve zeroed its
-    // step) is pressed again within a few ticks, not left standing.
+    // keyboard went to another window or program, or a new round's serve
+    // zeroed its step) is pressed again within a few ticks, not left standing.
     void pressesAgainWhenStopped_data()
     {
         QTest::addColumn<QString>("stop");
         QTest::newRow("focus to another window") << "focus";
+        QTest::newRow("focus to another program, resumed with P") << "program";
         QTest::newRow("step zeroed by a serve") << "serve";
     }
     void pressesAgainWhenStopped()
@@ -294,12 +296,19 @@ private slots:
         QVERIFY2(movedIn(300) > 0, "the computer did not set off");
 
         QWidget other;
-        if (stop == "focus") {
+        if (stop == "focus" || stop == "program") {
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
             QVERIFY(!f.Timer1.isEnabled());
-        } else {
+        }
+        if (stop == "program") {
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+            QVERIFY(f.isPaused());
+            fx->clock().advance(1000);
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+            fx->press(Qt::Key_P);
+        } else if (stop == "serve") {
             Module1::Game.PaddleDX(1) = 0; // as the round start leaves it
         }
         const double stoppedAt = f.Object(1).left();
