@@ -12,8 +12,10 @@
 #include "platform/Runtime.h"
 #include "setup/MainScreen.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 using input::Driver;
 using input::Level;
@@ -255,6 +257,66 @@ private slots:
                                             .arg(b.dx)
                                             .arg(b.dy)));
         }
+    }
+
+    // A paddle stopped under the computer while it means to move on (the
+    // keyboard went to another window or program, or a new round's serve
+    // zeroed its step) is pressed again within a few ticks, not left standing.
+    void pressesAgainWhenStopped_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("focus to another window") << "focus";
+        QTest::newRow("focus to another program, resumed with P") << "program";
+        QTest::newRow("step zeroed by a serve") << "serve";
+    }
+    void pressesAgainWhenStopped()
+    {
+        QFETCH(QString, stop);
+        PingBopple& f = fx->field();
+        input::Players players;
+        players.drivers = {Driver::computer(Level::Normal), Driver::keyboard()};
+        input::setPlayers(f, players);
+        input::seedComputers(4);
+        fx->startGame(Rules::classicMode());
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        // Its paddle at the left wall, one slow ball by the right wall coming
+        // up to it: it has the whole field to cross.
+        const double leftWall = f.Object(0).left() + f.Object(0).width();
+        const double rightWall = f.Object(3).left();
+        f.Object(1).setLeft(leftWall + 10);
+        const double middle = (f.Object(1).top() + f.Object(2).top()) / 2;
+        fx->placeBall(0, rightWall - 2 * f.Ball(0).width(), middle, 0, -20);
+        const auto movedIn = [&](int ms) {
+            const double before = f.Object(1).left();
+            fx->clock().advance(ms);
+            return f.Object(1).left() - before;
+        };
+        QVERIFY2(movedIn(300) > 0, "the computer did not set off");
+
+        QWidget other;
+        if (stop == "focus" || stop == "program") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!f.Timer1.isEnabled());
+        }
+        if (stop == "program") {
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+            QVERIFY(f.isPaused());
+            fx->clock().advance(1000);
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+            fx->press(Qt::Key_P);
+        } else if (stop == "serve") {
+            Module1::Game.PaddleDX(1) = 0; // as the round start leaves it
+        }
+        const double stoppedAt = f.Object(1).left();
+        QVERIFY2(movedIn(200) > 0,
+                 qPrintable(QStringLiteral("the paddle stands at %1, %2 short of the ball")
+                                .arg(stoppedAt)
+                                .arg(f.Ball(0).left() - stoppedAt)));
+        QVERIFY(!f.isPaused());
     }
 
     // While the game is paused the computer gives no intent, not even to a

@@ -185,8 +185,16 @@ private slots:
         QTest::newRow("stick full left") << QStringList{"x=-32768", ".", "x=0", "."} << "-0";
         QTest::newRow("stick inside the dead zone")
             << QStringList{"x=16000", ".", "x=-16000", "."} << "00";
-        QTest::newRow("stick back a little keeps going")
+        QTest::newRow("stick back a little keeps going, left")
             << QStringList{"x=-20000", ".", "x=-13000", ".", "x=-12000", "."} << "--0";
+        QTest::newRow("stick back a little keeps going, right")
+            << QStringList{"x=20000", ".", "x=13000", ".", "x=12000", "."} << "++0";
+        QTest::newRow("stick eased back to the edge, left")
+            << QStringList{"x=-16384", ".", "x=-12288", ".", "x=-12287", "."} << "--0";
+        QTest::newRow("stick eased back to the edge, right")
+            << QStringList{"x=16384", ".", "x=12288", ".", "x=12287", "."} << "++0";
+        QTest::newRow("stick just short of leaning")
+            << QStringList{"x=16383", ".", "x=-16383", "."} << "00";
         QTest::newRow("stick from left to right directly")
             << QStringList{"x=-30000", ".", "x=30000", "?", ".", "x=0", "?", "."} << "-++00";
         QTest::newRow("Start pauses and resumes")

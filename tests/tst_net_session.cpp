@@ -62,7 +62,7 @@ struct Guest {
     }
 };
 
-enum class Fault { OtherVersion, Garbage, Unexpected, GuestLeaves, GuestVanishes };
+enum class Fault { OtherVersion, Garbage, Unexpected, GuestStarts, GuestLeaves, GuestVanishes };
 
 } // namespace
 
@@ -81,6 +81,8 @@ private slots:
     void hostSeesItsGuest();
     void resultNamesWhoEnded();
     void guestIsToldItsPaddle();
+    void inputDelayCoversTheRoundTrip_data();
+    void inputDelayCoversTheRoundTrip();
 
 private:
     // Message boxes are real here: each is read and closed as it opens.
@@ -156,6 +158,9 @@ void NetSessionTest::faultsEndPlayWithAMessage_data()
         << Fault::Garbage << int(Reason::BadMessage) << "does not understand" << true;
     QTest::newRow("a message out of turn")
         << Fault::Unexpected << int(Reason::BadMessage) << "did not expect" << true;
+    // Only the host starts games: a guest's choice is never played.
+    QTest::newRow("a Start from the guest")
+        << Fault::GuestStarts << int(Reason::BadMessage) << "did not expect" << true;
     QTest::newRow("the guest leaves") << Fault::GuestLeaves << 0 << "left the game" << true;
     QTest::newRow("the guest vanishes")
         << Fault::GuestVanishes << 0 << "Connection lost: the other player is gone." << true;
@@ -170,6 +175,18 @@ void NetSessionTest::faultsEndPlayWithAMessage()
 
     if (fault != Fault::OtherVersion)
         greet();
+    // No fault starts a game. One that did would hold the test in its
+    // countdown: leave it at once, and say so below.
+    bool played = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!played && Forms::pingBopple().isVisible()) {
+            played = true;
+            session().leave();
+        }
+    });
+    watch.start();
     QElapsedTimer since;
     since.start();
     switch (fault) {
@@ -182,6 +199,9 @@ void NetSessionTest::faultsEndPlayWithAMessage()
     case Fault::Unexpected:
         guest_->send(net::Welcome{});
         break;
+    case Fault::GuestStarts:
+        guest_->send(net::Start{1, 42, 3, net::GameSettings{}});
+        break;
     case Fault::GuestLeaves:
         guest_->send(net::Bye{net::Bye::Reason::Closed});
         break;
@@ -190,6 +210,8 @@ void NetSessionTest::faultsEndPlayWithAMessage()
         break;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 4000);
+    watch.stop();
+    QVERIFY2(!played, "a game started");
     if (fault == Fault::GuestVanishes)
         qInfo("the guest's silence noticed after %lld ms", static_cast<long long>(since.elapsed()));
     QVERIFY(since.elapsed() < 3000);
@@ -329,6 +351,32 @@ void NetSessionTest::guestIsToldItsPaddle()
     QTRY_VERIFY(net::networkWindow().status().contains("You play the bottom paddle"));
     QVERIFY(net::networkWindow().isVisible());
     session().leave();
+// The input delay covers half the round trip and some jitter, rounded up to
+// whole ticks, and the tick the inputs are sent with: never less than 2,
+// never more than 8.
+void NetSessionTest::inputDelayCoversTheRoundTrip_data()
+{
+    QTest::addColumn<int>("roundTripMs");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("100 ms at 50 ms ticks") << 100 << 50 << 3;
+    QTest::newRow("no answer yet: as 100 ms") << -1 << 50 << 3;
+    QTest::newRow("this machine") << 0 << 50 << 2;
+    QTest::newRow("a local network, Classic ticks") << 20 << 40 << 2;
+    QTest::newRow("160 ms: two ticks to the ms") << 160 << 50 << 3;
+    QTest::newRow("161 ms: a third tick") << 161 << 50 << 4;
+    QTest::newRow("300 ms") << 300 << 50 << 5;
+    QTest::newRow("100 ms at 25 ms ticks") << 100 << 25 << 4;
+    QTest::newRow("100 ms at 100 ms ticks") << 100 << 100 << 2;
+    QTest::newRow("1 s: the most") << 1000 << 50 << 8;
+}
+
+void NetSessionTest::inputDelayCoversTheRoundTrip()
+{
+    QFETCH(int, roundTripMs);
+    QFETCH(int, tickMs);
+    QFETCH(int, delay);
+    QCOMPARE(net::Session::inputDelayFor(roundTripMs, tickMs), delay);
 }
 
 QTEST_MAIN(NetSessionTest)

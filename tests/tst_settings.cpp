@@ -161,6 +161,11 @@ private slots:
             << QByteArray("\xef\xbb\xbf; comment\r\n[play]\r\n pauseOnFocusLoss = false \r\n"
                           "# comment\r\n\r\n[ display ]\r\nzoom\t=\t300\r\n")
             << with(300, false, false) << QStringList();
+        // An editor that saves with a byte order mark: the first section is read.
+        QTest::newRow("a byte order mark before the first section")
+            << QByteArray("\xef\xbb\xbf[display]\nzoom=250\nfullScreen=true\n[play]\n"
+                          "pauseOnFocusLoss=false\n")
+            << with(250, true, false) << QStringList();
         QTest::newRow("garbage") << QByteArray("\x7f"
                                                "ELF\x02\x01\x01\0\0\0\n\xff\xfe[[\n")
                                  << defaults

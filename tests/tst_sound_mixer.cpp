@@ -86,6 +86,7 @@ private slots:
     void playsToTheLastSampleExactly();
     void playRestartsAndStopSilences();
     void addsVoicesAtTheirGain();
+    void gainChangesWhilePlaying();
     void neverReachesFullScale_data();
     void neverReachesFullScale();
 };
@@ -213,6 +214,24 @@ void TestSoundMixer::addsVoicesAtTheirGain()
     // A freed slot serves a new track, which starts silent.
     const int c = mixer.addTrack(samples({3}));
     QVERIFY(!mixer.isPlaying(c));
+}
+
+// A gain set while a track plays is heard from its next sample on: a volume
+// change is not held back until the sound's next play.
+void TestSoundMixer::gainChangesWhilePlaying()
+{
+    Mixer mixer;
+    const int track = mixer.addTrack(samples({1000, 1000, 1000, 1000, 1000, 1000, 1000}));
+    mixer.play(track);
+    QCOMPARE(mixed(mixer, 2), (std::vector<std::int16_t>{1000, 1000}));
+    mixer.setGain(track, 0.25f);
+    QCOMPARE(mixed(mixer, 2), (std::vector<std::int16_t>{250, 250}));
+    mixer.setGain(track, 0.0f);
+    QCOMPARE(mixed(mixer, 1), (std::vector<std::int16_t>{0}));
+    QVERIFY(mixer.isPlaying(track)); // silent, yet it runs on to its end
+    mixer.setGain(track, 1.0f);
+    QCOMPARE(mixed(mixer, 3), (std::vector<std::int16_t>{1000, 1000, 0}));
+    QVERIFY(!mixer.isPlaying(track));
 }
 
 // Six effects at full volume at their peaks together: the mix is squeezed towards the

@@ -17,7 +17,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,44 @@ QStringList warnings;
 void keepWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     warnings << message;
+}
+
+// A sound output that keeps the loudness each voice was last given: what it
+// would play at from then on. Every machine has it, sound device or not.
+class VolumeVoice;
+std::vector<VolumeVoice*> voices;
+
+class VolumeVoice : public audio::Voice {
+public:
+    VolumeVoice() { voices.push_back(this); }
+    ~VolumeVoice() override { std::erase(voices, this); }
+    void play() override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void setVolume(float loudness) override { volume = loudness; }
+    float volume = -1;
+};
+
+class VolumeBackend : public audio::Backend {
+public:
+    bool hasOutput() const override { return true; }
+    std::unique_ptr<audio::Voice> voice(audio::Sound) override
+    {
+        return std::make_unique<VolumeVoice>();
+    }
+};
+
+// The loudness of every voice, when they all have the same; -1 when not, or
+// when there are none.
+float voicesVolume()
+{
+    if (voices.empty())
+        return -1;
+    const float first = voices.front()->volume;
+    return std::all_of(voices.begin(), voices.end(),
+                       [first](const VolumeVoice* v) { return v->volume == first; })
+               ? first
+               : -1;
 }
 
 } // namespace
@@ -64,11 +104,13 @@ private slots:
         fx = std::make_unique<GameFixture>();
         warnings.clear();
         previous = qInstallMessageHandler(keepWarnings);
+        audio::setBackendMaker([] { return std::make_unique<VolumeBackend>(); });
     }
     void cleanup()
     {
         qInstallMessageHandler(previous);
         audio::shutDown();
+        audio::setBackendMaker({});
         fx.reset();
         home.reset();
     }
@@ -112,13 +154,15 @@ private slots:
     }
 
     // The check box and the slider, by mouse or key, take effect and are
-    // saved at once; the slider shows its value.
+    // saved at once: a new volume reaches the sounds at once; the slider
+    // shows its value.
     void controls()
     {
         options::settings().load(path());
         options::apply(options::settings().values());
         Forms::startingScreen().Show();
-        QTRY_VERIFY(audio::player() || !warnings.isEmpty());
+        QTRY_VERIFY(audio::player());
+        QCOMPARE(voicesVolume(), 0.7f);
         Options& o = options::window();
         Forms::startingScreen().Hide();
         o.Show();
@@ -134,8 +178,8 @@ private slots:
         QCOMPARE(o.VolumeValue->text(), QStringLiteral("75 %"));
         QCOMPARE(options::settings().values().soundVolume, 75);
         QCOMPARE(saved().soundVolume, 75);
-        if (audio::player())
-            QCOMPARE(audio::player()->volume(), 75);
+        QCOMPARE(audio::player()->volume(), 75);
+        QCOMPARE(voicesVolume(), 0.75f);
 
         QTest::keyClick(&o, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), o.SoundCheck);
@@ -149,6 +193,15 @@ private slots:
         QVERIFY(o.SoundCheck->isChecked());
         QCOMPARE(saved().soundEffects, true);
         QCOMPARE(saved().soundVolume, 75);
+
+        // The sounds made again play at the volume set; its every move is heard.
+        QTRY_VERIFY(audio::player());
+        QCOMPARE(voicesVolume(), 0.75f);
+        QTest::keyClick(o.Volume, Qt::Key_End);
+        QCOMPARE(voicesVolume(), 1.0f);
+        QTest::keyClick(o.Volume, Qt::Key_PageDown);
+        QCOMPARE(voicesVolume(), 0.9f);
+        QCOMPARE(saved().soundVolume, 90);
     }
 };
 

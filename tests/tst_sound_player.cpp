@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using audio::Sound;
@@ -125,6 +126,12 @@ class TestSoundPlayer : public QObject {
         QTRY_VERIFY(audio::player());
     }
 
+    int playingNow() const
+    {
+        return int(std::count_if(log.voices.begin(), log.voices.end(),
+                                 [](const FakeVoice* v) { return v->isPlaying(); }));
+    }
+
     void sendKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
@@ -210,12 +217,6 @@ private slots:
     {
         log.playMs = 1000;
         auto player = makePlayer();
-        auto playingNow = [this] {
-            int n = 0;
-            for (auto* v : log.voices)
-                n += v->isPlaying();
-            return n;
-        };
         using K = GameEventKind;
         for (int tick = 0; tick < 4; ++tick) {
             for (auto e :
@@ -235,6 +236,7 @@ private slots:
     }
 
     // M on the playfield mutes and unmutes; its repeats and chords do not.
+    // Muting silences the sound playing then, too, not only those to come.
     void muteKey_data()
     {
         QTest::addColumn<int>("modifiers");
@@ -255,8 +257,14 @@ private slots:
         fx->startGame(Rules::classicMode());
         endTick();
         log.plays.clear();
+        GameEvents::tell(told(GameEventKind::GameEnd, 1));
+        endTick();
+        const int playing = playingNow(); // the end, and maybe the go still
+        QVERIFY(playing >= 1);
         sendKey(Qt::Key_M, Qt::KeyboardModifiers(modifiers), autoRepeat);
         QCOMPARE(audio::isMuted(), muted);
+        QCOMPARE(playingNow(), muted ? 0 : playing);
+        log.plays.clear();
         GameEvents::tell(told(GameEventKind::Point, 1));
         endTick();
         QCOMPARE(log.plays.size(), muted ? 0 : 1);
