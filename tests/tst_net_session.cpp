@@ -351,6 +351,8 @@ void NetSessionTest::guestIsToldItsPaddle()
     QTRY_VERIFY(net::networkWindow().status().contains("You play the bottom paddle"));
     QVERIFY(net::networkWindow().isVisible());
     session().leave();
+}
+
 // The input delay covers half the round trip and some jitter, rounded up to
 // whole ticks, and the tick the inputs are sent with: never less than 2,
 // never more than 8.
