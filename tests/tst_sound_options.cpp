@@ -28,6 +28,20 @@ void keepWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
     warnings << message;
 }
 
+// A sound system with an output or without one; no voice is ever played.
+class FakeBackend : public audio::Backend {
+public:
+    explicit FakeBackend(bool output)
+        : output_(output)
+    {
+    }
+    bool hasOutput() const override { return output_; }
+    std::unique_ptr<audio::Voice> voice(audio::Sound) override { return nullptr; }
+
+private:
+    bool output_;
+};
+
 } // namespace
 
 // The sound settings: in the file, checked value by value, and in the Options
@@ -149,6 +163,45 @@ private slots:
         QVERIFY(o.SoundCheck->isChecked());
         QCOMPARE(saved().soundEffects, true);
         QCOMPARE(saved().soundVolume, 75);
+    }
+
+    // Beside the check box, Options says when the game found no sound output: at once when
+    // the window opens, and once it has looked after the box is ticked.
+    void saysNoOutput_data()
+    {
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<bool>("effects");
+        QTest::newRow("an output") << true << true;
+        QTest::newRow("no output") << false << true;
+        QTest::newRow("no output, sound ticked in the window") << false << false;
+        QTest::newRow("an output, sound ticked in the window") << true << false;
+    }
+    void saysNoOutput()
+    {
+        QFETCH(bool, output);
+        QFETCH(bool, effects);
+        audio::setBackendMaker([output] { return std::make_unique<FakeBackend>(output); });
+        write(effects ? "" : "[sound]\neffects=false\n");
+        options::settings().load(path());
+        options::apply(options::settings().values());
+        Forms::startingScreen().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Forms::startingScreen()));
+        if (effects) // looked for as the first window shows
+            QTRY_COMPARE(audio::player() != nullptr || !warnings.isEmpty(), true);
+        Options& o = options::window();
+        Forms::startingScreen().Hide();
+        o.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        if (!effects) {
+            QVERIFY(o.NoSoundNote->isHidden()); // nothing looked for yet
+            QTest::mouseClick(o.SoundCheck, Qt::LeftButton, {},
+                              QPoint(8, o.SoundCheck->height() / 2));
+        }
+        QTRY_COMPARE(audio::player() != nullptr, output);
+        QTRY_COMPARE(o.NoSoundNote->isVisible(), !output);
+        QCOMPARE(o.NoSoundNote->text(), QStringLiteral("No sound output was found."));
+        QVERIFY(o.SoundCheck->isChecked());
+        audio::setBackendMaker({});
     }
 };
 
