@@ -17,10 +17,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,6 +302,37 @@ private slots:
         QCOMPARE(fresh.size(), size);
         QCOMPARE(live, layoutOf(fresh));
         QCOMPARE(reopened, layoutOf(fresh));
+    }
+
+    // The language note shows under the language list, inside the Play frame, while the
+    // language picked is not the one the game speaks, also after Close and opening again.
+    void languageNoteBesideItsList()
+    {
+        Options& o = openOptions();
+        auto* list = o.findChild<QComboBox*>();
+        QVERIFY(list && list->accessibleName() == "Language");
+        QLabel* note = nullptr;
+        for (auto* label : o.findChildren<QLabel*>())
+            if (label->text() == "Restart the game to see the new language.")
+                note = label;
+        QVERIFY(note);
+        QVERIFY(note->isHidden());
+        const int polish = list->findData("pl");
+        QVERIFY(polish > 0);
+        for (int i = 0; i < list->count() && list->currentIndex() != polish; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), polish);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->geometry().top() >= list->geometry().bottom());
+        QVERIFY(note->geometry().top() - list->geometry().bottom() <= 10);
+        QVERIFY(o.Message->text().isEmpty()); // not in the Keys frame
+        QTest::mouseClick(o.Command2, Qt::LeftButton);
+        openOptions();
+        QVERIFY(note->isVisible());
+        for (int i = 0; i < list->count() && list->currentIndex() != 0; ++i)
+            QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), 0); // the system's language, English here
+        QVERIFY(note->isHidden());
     }
 
     // Reset to defaults: the file goes, the defaults are in effect and shown.

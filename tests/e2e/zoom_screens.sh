@@ -76,6 +76,7 @@ e2e_start_game
 e2e_expect '*'
 e2e_key F2
 e2e_expect optionsLower
+xdotool mousemove 1010 766
 sleep 0.5
 e2e_grab "$E2E_ART/options-$lower-fresh.png"
 differing=$(compare -metric AE "$E2E_ART/options-$lower-live.png" \
