@@ -143,6 +143,11 @@ SoundPlayer* player()
     return state().player.get();
 }
 
+bool hasNoOutput()
+{
+    return state().unavailable;
+}
+
 void shutDown()
 {
     state().player.reset();

@@ -28,6 +28,9 @@ bool isMuted();
 // The player, once made; null while sound is off or could not be had.
 SoundPlayer* player();
 
+// Sound was wanted and found nothing to play on (no output, or no sound module).
+bool hasNoOutput();
+
 // At exit, before the windows go.
 void shutDown();
 

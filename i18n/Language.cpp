@@ -49,9 +49,25 @@ QString resolve(const QString& setting, const QStringList& systemLanguages)
     return QStringLiteral("en");
 }
 
+namespace {
+
+QString& spoken()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
+} // namespace
+
+QString inUse()
+{
+    return spoken();
+}
+
 QString use(const QString& setting)
 {
     const QString code = resolve(setting, QLocale::system().uiLanguages());
+    spoken() = code;
     // Both live as long as the program: the application keeps only pointers.
     static QTranslator game, qt;
     QCoreApplication::removeTranslator(&game);

@@ -32,4 +32,7 @@ QString resolve(const QString& setting, const QStringList& systemLanguages);
 // Returns the language in effect.
 QString use(const QString& setting);
 
+// The language the game speaks: the one use() last put into effect, English before.
+QString inUse();
+
 } // namespace i18n

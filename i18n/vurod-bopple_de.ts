@@ -541,8 +541,16 @@
         <translation>&amp;Sprache:</translation>
     </message>
     <message>
-        <source>The game speaks the new language from its next start.</source>
-        <translation>Die neue Sprache gilt ab dem nächsten Start.</translation>
+        <source>Restart the game to see the new language.</source>
+        <translation>Starte das Spiel neu, um die neue Sprache zu sehen.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Zu groß für diesen Bildschirm</translation>
+    </message>
+    <message>
+        <source>No sound output was found.</source>
+        <translation>Keine Tonausgabe gefunden.</translation>
     </message>
     <message>
         <source>Keyboard</source>

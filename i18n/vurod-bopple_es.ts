@@ -541,8 +541,16 @@
         <translation>&amp;Idioma:</translation>
     </message>
     <message>
-        <source>The game speaks the new language from its next start.</source>
-        <translation>El juego usará el nuevo idioma la próxima vez que lo abras.</translation>
+        <source>Restart the game to see the new language.</source>
+        <translation>Reinicia el juego para ver el nuevo idioma.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Demasiado grande para esta pantalla</translation>
+    </message>
+    <message>
+        <source>No sound output was found.</source>
+        <translation>No hay salida de sonido.</translation>
     </message>
     <message>
         <source>Keyboard</source>

@@ -541,8 +541,16 @@
         <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
-        <source>The game speaks the new language from its next start.</source>
-        <translation>La nouvelle langue s’affichera au prochain lancement du jeu.</translation>
+        <source>Restart the game to see the new language.</source>
+        <translation>Redémarrez le jeu pour voir la nouvelle langue.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Trop grand pour cet écran</translation>
+    </message>
+    <message>
+        <source>No sound output was found.</source>
+        <translation>Aucune sortie audio trouvée.</translation>
     </message>
     <message>
         <source>Keyboard</source>

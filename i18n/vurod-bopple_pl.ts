@@ -542,8 +542,16 @@
         <translation>&amp;Język:</translation>
     </message>
     <message>
-        <source>The game speaks the new language from its next start.</source>
-        <translation>Nowy język zadziała po ponownym uruchomieniu gry.</translation>
+        <source>Restart the game to see the new language.</source>
+        <translation>Uruchom grę ponownie, aby zobaczyć nowy język.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Za duże dla tego ekranu</translation>
+    </message>
+    <message>
+        <source>No sound output was found.</source>
+        <translation>Nie znaleziono wyjścia dźwięku.</translation>
     </message>
     <message>
         <source>Keyboard</source>

@@ -541,8 +541,16 @@
         <translation>&amp;Idioma:</translation>
     </message>
     <message>
-        <source>The game speaks the new language from its next start.</source>
-        <translation>O jogo usará o novo idioma na próxima vez que for aberto.</translation>
+        <source>Restart the game to see the new language.</source>
+        <translation>Reinicie o jogo para ver o novo idioma.</translation>
+    </message>
+    <message>
+        <source>Too large for this screen</source>
+        <translation>Grande demais para esta tela</translation>
+    </message>
+    <message>
+        <source>No sound output was found.</source>
+        <translation>Nenhuma saída de som encontrada.</translation>
     </message>
     <message>
         <source>Keyboard</source>

@@ -5,6 +5,7 @@
 #include "Apply.h"
 
 #include "Options.h"
+#include "WindowSizes.h"
 
 #include "audio/Audio.h"
 #include "game/Forms.h"
@@ -12,6 +13,7 @@
 #include "i18n/Language.h"
 #include "input/Drivers.h"
 
+#include "platform/Twips.h"
 #include "platform/Zoom.h"
 
 namespace options {
@@ -47,6 +49,12 @@ void apply(const Values& values)
 void start()
 {
     settings().load();
+    // Before the zoom is applied: a saved step too large for this screen opens at the largest
+    // that fits, the file keeping the one saved.
+    std::vector<QSizeF> sizes;
+    for (QSizeF twips : windowSizes())
+        sizes.emplace_back(platform::toPixels(twips.width()), platform::toPixels(twips.height()));
+    platform::setWindowSizes(std::move(sizes));
     // Before the first window: captions are set as windows are made.
     i18n::use(settings().values().language);
     apply(settings().values());

@@ -7,6 +7,7 @@
 #include "Apply.h"
 #include "KeyTest.h"
 
+#include "audio/Audio.h"
 #include "game/Forms.h"
 #include "i18n/Language.h"
 #include "input/Gamepads.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
@@ -42,7 +44,9 @@ struct Choice {
     const char* caption;
     int Values::*value;
     std::span<const int> items;
-    const char* itemCaption; // %1 stands for the item
+    const char* itemCaption;             // %1 stands for the item
+    bool (*offered)(int item) = nullptr; // null: every item
+    int (*inEffect)() = nullptr;         // the item shown chosen; null: the saved value
 };
 // Two check boxes side by side, each in half the row.
 struct CheckPair {
@@ -53,7 +57,8 @@ struct Pick {
     const char* caption;
     QString Values::*value;
     std::vector<std::pair<QString, QString>> (*items)(); // as shown, as saved
-    const char* changeNote;                              // said once the player picks another
+    const char* changeNote; // shown under the list while the pick differs from what is in effect
+    bool (*changed)();      // whether it does
 };
 using Row = std::variant<Check, Choice, CheckPair, Pick>;
 
@@ -63,6 +68,18 @@ std::vector<std::pair<QString, QString>> languageChoices()
     for (const i18n::Language& language : i18n::languages())
         choices.emplace_back(language.name, language.code);
     return choices;
+}
+
+// The language picked is not the one the game speaks: that one was put into effect at start-up.
+bool languageChanged()
+{
+    return i18n::resolve(options::settings().values().language, QLocale::system().uiLanguages()) !=
+           i18n::inUse();
+}
+
+bool zoomOffered(int percent)
+{
+    return platform::zoomFits(percent);
 }
 
 struct Section {
@@ -76,7 +93,7 @@ const std::vector<Section>& sections()
     static const std::vector<Section> all{
         {QT_TRANSLATE_NOOP("Options", "Display"),
          {Choice{QT_TRANSLATE_NOOP("Options", "Window size"), &Values::zoom, platform::zoomSteps,
-                 "%1 %"},
+                 "%1 %", zoomOffered, platform::zoomPercent},
           CheckPair{Check{QT_TRANSLATE_NOOP("Options", "Play in full screen"), &Values::fullScreen},
                     Check{QT_TRANSLATE_NOOP("Options", "High contrast"), &Values::highContrast}}}},
         {QT_TRANSLATE_NOOP("Options", "Play"),
@@ -84,14 +101,16 @@ const std::vector<Section>& sections()
                 &Values::pauseOnFocusLoss},
           // Windows take their captions as they are made: a restart shows the new language.
           Pick{QT_TRANSLATE_NOOP("Options", "&Language:"), &Values::language, languageChoices,
-               QT_TRANSLATE_NOOP("Options", "The game speaks the new language from its next "
-                                            "start.")}}},
+               QT_TRANSLATE_NOOP("Options", "Restart the game to see the new language."),
+               languageChanged}}},
     };
     return all;
 }
 
 // Layout, in twips: two columns, the game's sections on the left with the
-// players under them, the keys on the right, the buttons across the bottom.
+// players under them, the keys and the sound on the right, the buttons across
+// the bottom. The columns end together: the lower frame of the shorter one
+// reaches down to the other's bottom.
 constexpr double margin = 120;
 constexpr double gap = 120;
 constexpr double sectionWidth = 4920;
@@ -106,20 +125,23 @@ constexpr double choiceHeight = 615;
 constexpr double itemTop = 240, itemWidth = 840, itemHeight = 255;
 constexpr double buttonWidth = 1575, buttonHeight = 495;
 constexpr double driverHeight = 330, driverCaptionWidth = 1680;
+constexpr double noteHeight = 390; // two lines
 constexpr double playersHeight = sectionTop + 2 * driverHeight + gap + sectionBottom;
-constexpr double keyHeight = 375, messageHeight = 495;
-// The Sound section: one row between the buttons at the bottom, the one place
-// left in a window no taller than the start screen.
-constexpr double soundLeft = margin + buttonWidth + gap;
-constexpr double soundWidth = formWidth - 2 * soundLeft;
-constexpr double soundHeight = sectionTop + checkHeight + sectionBottom;
-constexpr double soundCheckWidth = 1500, volumeWidth = 2400, volumeValueWidth = 600;
+constexpr double keyHeight = 375, keyGap = 60, messageHeight = 585; // three lines
+constexpr double keysHeight =
+    sectionTop + 4 * keyHeight + 3 * keyGap + gap + messageHeight + gap + keyHeight + sectionBottom;
+// The Sound section, under the keys: the check box with the note that no
+// sound output was found beside it, the volume under them.
+constexpr double soundTop = margin + keysHeight + gap;
+constexpr double soundHeight = sectionTop + noteHeight + gap + checkHeight + sectionBottom;
+constexpr double soundCheckWidth = 1680, volumeValueWidth = 600;
+constexpr double volumeWidth = keysWidth - 2 * margin - gap - volumeValueWidth;
 
 double rowHeight(const Row& row)
 {
     if (std::holds_alternative<Choice>(row))
         return choiceHeight;
-    return std::holds_alternative<Pick>(row) ? driverHeight : checkHeight;
+    return std::holds_alternative<Pick>(row) ? driverHeight + gap + noteHeight : checkHeight;
 }
 
 double sectionHeight(const Section& section)
@@ -139,10 +161,10 @@ double playersTop()
     return top;
 }
 
-// The columns' bottom: the left one is the taller.
+// The columns' bottom: the taller one's.
 double columnsBottom()
 {
-    return playersTop() + playersHeight;
+    return std::max(playersTop() + playersHeight, soundTop + soundHeight);
 }
 
 double buttonsTop()
@@ -192,7 +214,6 @@ struct Controls {
     std::vector<QWidget*>& tabOrder;
     std::vector<std::function<void()>>& showers;
     std::vector<std::pair<QWidget*, QRectF>>& places; // widgets the window places, window twips
-    std::function<void(const QString&)> say;          // the window's message line
     QPointF frameAt = {};                             // the section's top left, window twips
 
     void add(QWidget* frame, double top, const Pick& row)
@@ -208,17 +229,24 @@ struct Controls {
             {list, {left + driverCaptionWidth, at, rowWidth - driverCaptionWidth, driverHeight}});
         for (const auto& [text, value] : row.items())
             list->addItem(text, value);
+        // Under the list, from the caption's left: the whole row's width for the note.
+        auto* note = new QLabel(Options::tr(row.changeNote), window);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        places.push_back({note, {left, at + driverHeight + gap, rowWidth, noteHeight}});
+        const auto showNote = [note, changed = row.changed] { note->setVisible(changed()); };
         QObject::connect(list, &QComboBox::activated, list,
-                         [list, value = row.value, note = row.changeNote, say = say](int index) {
+                         [list, value = row.value, showNote](int index) {
                              const QString picked = list->itemData(index).toString();
                              if (picked == options::settings().values().*value)
                                  return;
                              choose(value, picked);
-                             say(Options::tr(note));
+                             showNote();
                          });
-        showers.push_back([list, value = row.value] {
+        showers.push_back([list, value = row.value, showNote] {
             const QSignalBlocker quiet(list);
             list->setCurrentIndex(std::max(0, list->findData(options::settings().values().*value)));
+            showNote();
         });
         tabOrder.push_back(list);
     }
@@ -259,8 +287,13 @@ struct Controls {
             // The arrow keys click as they select.
             QObject::connect(option, &QRadioButton::clicked, option,
                              [value = row.value, item] { choose(value, item); });
-            showers.push_back([option, value = row.value, item] {
-                if (options::settings().values().*value == item)
+            showers.push_back([option, row, item] {
+                const bool offered = !row.offered || row.offered(item);
+                option->setEnabled(offered);
+                option->setToolTip(offered ? QString() : Options::tr("Too large for this screen"));
+                const int chosen =
+                    row.inEffect ? row.inEffect() : options::settings().values().*row.value;
+                if (chosen == item)
                     option->setChecked(true);
             });
             tabOrder.push_back(option);
@@ -271,12 +304,16 @@ struct Controls {
 
 } // namespace
 
+QSizeF Options::designedSize()
+{
+    return {formWidth, formHeight()};
+}
+
 Options::Options()
     : Form({tr("Options"), std::max(0.0, startLeft + (startWidth - formWidth) / 2),
             startTop + (startHeight - formHeight()) / 2, formWidth, formHeight(), QColor()})
 {
-    Controls controls{tabOrder_, showers_, ownPlaces_,
-                      [this](const QString& message) { Message->setText(message); }};
+    Controls controls{tabOrder_, showers_, ownPlaces_};
     double top = margin;
     for (const Section& section : sections()) {
         QGroupBox* frame = platform::makeFrame(this, tr(section.caption),
@@ -320,7 +357,7 @@ Options::Options()
 // Who drives each paddle: a list for each player.
 void Options::addPlayers(double left, double top, double width)
 {
-    platform::makeFrame(this, tr("Players"), {left, top, width, playersHeight});
+    platform::makeFrame(this, tr("Players"), {left, top, width, columnsBottom() - top});
     const double listLeft = left + margin + driverCaptionWidth;
     const double listWidth = width - 2 * margin - driverCaptionWidth;
     double rowTop = top + sectionTop;
@@ -362,8 +399,7 @@ void Options::addPlayers(double left, double top, double width)
 // Each player's keys, a button each: pressed, it takes the next key pressed.
 void Options::addKeys(double left, double top, double width)
 {
-    const double height = columnsBottom() - top;
-    platform::makeFrame(this, tr("Keys"), {left, top, width, height});
+    platform::makeFrame(this, tr("Keys"), {left, top, width, keysHeight});
     const double rowLeft = left + margin, keyWidth = width - 2 * margin;
     double rowTop = top + sectionTop;
     for (int player = 1; player <= 2; ++player) {
@@ -375,9 +411,10 @@ void Options::addKeys(double left, double top, double width)
             connect(button, &QPushButton::clicked, this, [this, row] { capture(row); });
             button->installEventFilter(this);
             tabOrder_.push_back(button);
-            rowTop += keyHeight + gap;
+            rowTop += keyHeight + keyGap;
         }
     }
+    rowTop += gap - keyGap;
     showers_.push_back([this] { showKeys(); });
 
     Message = new QLabel(this);
@@ -386,7 +423,7 @@ void Options::addKeys(double left, double top, double width)
     ownPlaces_.push_back({Message, {rowLeft, rowTop, keyWidth, messageHeight}});
     Command3 = platform::makeCommandButton(
         this, tr("Key test..."),
-        {rowLeft, top + height - sectionBottom - keyHeight, buttonWidth, keyHeight});
+        {rowLeft, top + keysHeight - sectionBottom - keyHeight, buttonWidth, keyHeight});
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     tabOrder_.push_back(Command3);
 }
@@ -394,16 +431,20 @@ void Options::addKeys(double left, double top, double width)
 // Sound effects on or off, and their volume.
 void Options::addSound()
 {
-    // Half a gap below the columns, and as far above the window's bottom.
-    const double top = columnsBottom() + gap / 2;
+    const double top = soundTop, left = keysLeft;
     QGroupBox* frame =
-        platform::makeFrame(this, tr("Sound"), {soundLeft, top, soundWidth, soundHeight});
-    SoundCheck = platform::makeCheckBox(frame, tr("Sound &effects"),
-                                        {margin, sectionTop, soundCheckWidth, checkHeight});
+        platform::makeFrame(this, tr("Sound"), {left, top, keysWidth, columnsBottom() - top});
+    // In the middle of the note's two lines.
+    SoundCheck = platform::makeCheckBox(
+        frame, tr("Sound &effects"),
+        {margin, sectionTop + (noteHeight - checkHeight) / 2, soundCheckWidth, checkHeight});
     SoundCheck->setAccessibleName(tr("Sound effects"));
     connect(SoundCheck, &QCheckBox::clicked, this, [this](bool on) {
         choose(&Values::soundEffects, on);
         Volume->setEnabled(on);
+        // Sound turned on looks for an output in a queued call: after it, the note says.
+        QMetaObject::invokeMethod(
+            this, [this] { NoSoundNote->setVisible(audio::hasNoOutput()); }, Qt::QueuedConnection);
     });
     tabOrder_.push_back(SoundCheck);
 
@@ -413,12 +454,19 @@ void Options::addSound()
     Volume->setPageStep(10);
     Volume->setAccessibleName(tr("Volume"));
     tabOrder_.push_back(Volume);
-    const double volumeLeft = soundLeft + 2 * margin + soundCheckWidth;
-    ownPlaces_.push_back({Volume, {volumeLeft, top + sectionTop, volumeWidth, checkHeight}});
+    const double volumeLeft = left + margin, volumeTop = top + sectionTop + noteHeight + gap;
+    ownPlaces_.push_back({Volume, {volumeLeft, volumeTop, volumeWidth, checkHeight}});
     VolumeValue = new QLabel(this);
     ownPlaces_.push_back(
-        {VolumeValue,
-         {volumeLeft + volumeWidth + margin, top + sectionTop, volumeValueWidth, checkHeight}});
+        {VolumeValue, {volumeLeft + volumeWidth + gap, volumeTop, volumeValueWidth, checkHeight}});
+    // Beside the check box: the game asked for sound and found nowhere to play it.
+    NoSoundNote = new QLabel(tr("No sound output was found."), this);
+    NoSoundNote->setWordWrap(true);
+    NoSoundNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const double noteLeft = left + margin + soundCheckWidth + gap;
+    ownPlaces_.push_back(
+        {NoSoundNote,
+         {noteLeft, top + sectionTop, left + keysWidth - margin - noteLeft, noteHeight}});
     // A drag is saved once, when the slider is let go; keys and clicks at once.
     connect(Volume, &QSlider::valueChanged, this, [this](int percent) {
         VolumeValue->setText(QStringLiteral("%1 %").arg(percent));
@@ -435,6 +483,7 @@ void Options::addSound()
         Volume->setValue(values.soundVolume);
         Volume->setEnabled(values.soundEffects);
         VolumeValue->setText(QStringLiteral("%1 %").arg(values.soundVolume));
+        NoSoundNote->setVisible(audio::hasNoOutput());
     });
 }
 

@@ -27,6 +27,9 @@ class Options : public platform::Form {
 public:
     Options();
 
+    // The client area, in twips.
+    static QSizeF designedSize();
+
     // Sets every control to the values now in effect.
     void showValues();
 
@@ -37,6 +40,7 @@ public:
     QCheckBox* SoundCheck; // Sound effects
     QSlider* Volume;
     QLabel* VolumeValue; // the volume as "70 %"
+    QLabel* NoSoundNote; // shown when no sound output was found
 
     // One player's direction, and its key button.
     struct KeyRow {

@@ -72,7 +72,10 @@ Form::Form(const Layout& layout)
 {
     setWindowTitle(layout.caption);
     followZoom();
-    move((QPointF(toPixels(layout.left), toPixels(layout.top)) * zoomScale()).toPoint());
+    centre_ = QRectF(toPixels(layout.left), toPixels(layout.top), toPixels(layout.width),
+                     toPixels(layout.height))
+                  .center();
+    placeAtCentre();
     QPalette pal = palette();
     if (layout.background.isValid())
         pal.setColor(QPalette::Window, layout.background);
@@ -148,16 +151,44 @@ Form::View Form::fitted(QSizeF layout, QSizeF area)
 void Form::zoomChanged()
 {
     // Full screen fills the screen whatever the zoom; the window takes the zoom on its return.
-    if (!fullScreen_)
-        followZoom();
+    if (fullScreen_)
+        return;
+    followZoom();
+    placeAtCentre();
 }
 
 void Form::followZoom()
 {
-    // The top left corner stays where it is.
+    // The view first: a window that places widgets of its own on a resize (which comes at once
+    // while it is shown) places them at the new view.
+    setView({zoomScale(), QPointF()});
     const QSizeF size = layoutSize() * zoomScale();
     setFixedSize(int(std::lround(size.width())), int(std::lround(size.height())));
-    setView({zoomScale(), QPointF()});
+}
+
+void Form::placeAtCentre()
+{
+    // Centred by its client size, as it was first placed before its frame was known; kept
+    // inside the area frame and all.
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    const QRect area = screenArea();
+    QPoint at(int(std::lround(centre_.x() - width() / 2.0)),
+              int(std::lround(centre_.y() - height() / 2.0)));
+    // Inside the area; one larger than the area keeps its top left corner on it.
+    if (area.isValid()) {
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    }
+    placed_ = at;
+    move(at);
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    // Moved by the player or the window manager: the window's centre is there from now on.
+    if (!fullScreen_ && pos() != placed_)
+        centre_ = QRectF(pos(), QSizeF(size())).center();
+    QWidget::moveEvent(event);
 }
 
 void Form::setView(const View& view)
@@ -175,7 +206,7 @@ void Form::setFullScreen(bool on)
         return;
     fullScreen_ = on;
     if (on) {
-        windowedPlace_ = geometry().topLeft();
+        windowed_ = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // Also where no window manager takes the hint: the window covers its screen itself.
@@ -185,7 +216,11 @@ void Form::setFullScreen(bool on)
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         followZoom();
-        setGeometry(QRect(windowedPlace_, size()));
+        // Back where it was; at a zoom changed meanwhile, around the same centre.
+        if (size() == windowed_.size())
+            setGeometry(windowed_);
+        else
+            placeAtCentre();
     }
 }
 

@@ -110,6 +110,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
     // Key events of the form's child widgets, seen first (key preview).
     void setKeyPreview(bool on);
@@ -119,6 +120,8 @@ private:
     void zoomChanged() override;
     // Client size and view at the current zoom.
     void followZoom();
+    // The window centred on its centre, inside the screen's available area.
+    void placeAtCentre();
     void setView(const View& view);
     void placeNote();
     bool handleKey(QKeyEvent* event);
@@ -130,7 +133,11 @@ private:
     double noteHeight_ = 0; // twips, while a note shows
     View view_;
     bool fullScreen_ = false;
-    QPoint windowedPlace_; // client area's top left before full screen
+    // The window keeps its centre as the zoom changes (the designed place's at first, the
+    // player's once moved), so that it grows and shrinks around the same point.
+    QPointF centre_;
+    QPoint placed_;  // where the window was last put by this class
+    QRect windowed_; // the client area before full screen
 
     std::vector<LightControl*> controls_; // bottom first
     std::vector<LightControl*> dirty_;

@@ -4,7 +4,12 @@
 
 #pragma once
 
+#include <QRect>
+#include <QSizeF>
+
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -14,11 +19,24 @@ namespace platform {
 inline constexpr int zoomSteps[] = {100, 150, 200, 250, 300};
 
 int zoomPercent();
-// Takes the nearest step; relays out every window at once.
+// Takes the nearest step, or the largest that fits the screen when that one does not; relays
+// out every window at once.
 void setZoomPercent(int percent);
-// The next step up or down from the current one (stays at the ends).
+// The next step up or down from the current one (stays at the ends, and at the largest step
+// that fits the screen).
 void zoomIn();
 void zoomOut();
+
+// The client sizes of every window the program may show, in layout pixels (at 100 %): a step
+// is offered only where each of them, with its window frame, fits the screen's available area.
+// None given: every step fits.
+void setWindowSizes(std::vector<QSizeF> sizes);
+bool zoomFits(int percent);
+
+// The area the windows stay inside: the available area of the primary screen, or the one a
+// test sets (std::nullopt: the screen's again).
+QRect screenArea();
+void setScreenArea(std::optional<QRect> area);
 
 // Called after every change of zoom, also the ones made by a key.
 void onZoomChanged(std::function<void(int percent)> listener);

@@ -17,9 +17,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +81,28 @@ class TestOptions : public QObject {
     {
         const PingBopple& f = fx->field();
         return {platform::zoomPercent(), f.playInFullScreen, f.pauseOnFocusLoss, {}};
+    }
+
+    // Every control of the window as it is laid out: where it is, how large its text, whether
+    // it shows.
+    static QStringList layoutOf(QWidget& window)
+    {
+        QStringList layout;
+        for (const QWidget* w : window.findChildren<QWidget*>()) {
+            // The controls, not the parts Qt makes inside them as they are used.
+            if (w->parentWidget() != &window && !qobject_cast<QGroupBox*>(w->parentWidget()))
+                continue;
+            const QRect r = w->geometry();
+            layout << QString("%1 \"%2\" %3,%4 %5x%6 %7 px%8")
+                          .arg(w->metaObject()->className(), w->accessibleName())
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height())
+                          .arg(w->font().pixelSize())
+                          .arg(w->isVisibleTo(&window) ? "" : " hidden");
+        }
+        return layout;
     }
 
 private slots:
@@ -233,6 +258,81 @@ private slots:
         QCOMPARE(options::settings().values(), expected);
         QCOMPARE(SettingsHome::saved(), expected);
         QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+    }
+
+    // A change of zoom while the window is open lays it out again at once, exactly as a window
+    // made at that zoom; Close and opening again keep it so.
+    void layoutFollowsZoom_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("how"); // a key, or the option clicked
+        QTest::addColumn<int>("to");
+        QTest::newRow("Ctrl+Plus") << 100 << "Ctrl+Plus" << 150;
+        QTest::newRow("Ctrl+Minus") << 200 << "Ctrl+Minus" << 150;
+        QTest::newRow("Ctrl+0") << 250 << "Ctrl+0" << 100;
+        QTest::newRow("150 % clicked") << 100 << "150 %" << 150;
+        QTest::newRow("300 % clicked") << 100 << "300 %" << 300;
+        QTest::newRow("arrow in the window size") << 200 << "Right" << 250;
+    }
+    void layoutFollowsZoom()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, how);
+        QFETCH(int, to);
+        options::change({from, false, true, {}});
+        Options& o = openOptions();
+        if (how == "Ctrl+Plus")
+            type(Qt::Key_Plus, Qt::ControlModifier);
+        else if (how == "Ctrl+Minus")
+            type(Qt::Key_Minus, Qt::ControlModifier);
+        else if (how == "Ctrl+0")
+            type(Qt::Key_0, Qt::ControlModifier);
+        else if (how == "Right")
+            type(Qt::Key_Right); // the focus is on the chosen size
+        else
+            click(control(how));
+        QCOMPARE(platform::zoomPercent(), to);
+        const QStringList live = layoutOf(o);
+        const QSize size = o.size();
+        QTest::mouseClick(o.Command2, Qt::LeftButton);
+        const QStringList reopened = layoutOf(openOptions());
+
+        Forms::unloadAll();
+        Options& fresh = openOptions();
+        QCOMPARE(fresh.size(), size);
+        QCOMPARE(live, layoutOf(fresh));
+        QCOMPARE(reopened, layoutOf(fresh));
+    }
+
+    // The language note shows under the language list, inside the Play frame, while the
+    // language picked is not the one the game speaks, also after Close and opening again.
+    void languageNoteBesideItsList()
+    {
+        Options& o = openOptions();
+        auto* list = o.findChild<QComboBox*>();
+        QVERIFY(list && list->accessibleName() == "Language");
+        QLabel* note = nullptr;
+        for (auto* label : o.findChildren<QLabel*>())
+            if (label->text() == "Restart the game to see the new language.")
+                note = label;
+        QVERIFY(note);
+        QVERIFY(note->isHidden());
+        const int polish = list->findData("pl");
+        QVERIFY(polish > 0);
+        for (int i = 0; i < list->count() && list->currentIndex() != polish; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex(), polish);
+        QVERIFY(note->isVisible());
+        QVERIFY(note->geometry().top() >= list->geometry().bottom());
+        QVERIFY(note->geometry().top() - list->geometry().bottom() <= 10);
+        QVERIFY(o.Message->text().isEmpty()); // not in the Keys frame
+        QTest::mouseClick(o.Command2, Qt::LeftButton);
+        openOptions();
+        QVERIFY(note->isVisible());
+        for (int i = 0; i < list->count() && list->currentIndex() != 0; ++i)
+            QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentIndex(), 0); // the system's language, English here
+        QVERIFY(note->isHidden());
     }
 
     // Reset to defaults: the file goes, the defaults are in effect and shown.

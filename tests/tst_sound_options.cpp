@@ -30,8 +30,8 @@ void keepWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
     warnings << message;
 }
 
-// A sound output that keeps the loudness each voice was last given: what it
-// would play at from then on. Every machine has it, sound device or not.
+// A sound system, with an output or without one, whose voices keep the loudness each was last
+// given: what it would play at from then on. Every machine has it, sound device or not.
 class VolumeVoice;
 std::vector<VolumeVoice*> voices;
 
@@ -48,11 +48,18 @@ public:
 
 class VolumeBackend : public audio::Backend {
 public:
-    bool hasOutput() const override { return true; }
+    explicit VolumeBackend(bool output = true)
+        : output_(output)
+    {
+    }
+    bool hasOutput() const override { return output_; }
     std::unique_ptr<audio::Voice> voice(audio::Sound) override
     {
-        return std::make_unique<VolumeVoice>();
+        return output_ ? std::make_unique<VolumeVoice>() : nullptr;
     }
+
+private:
+    bool output_;
 };
 
 // The loudness of every voice, when they all have the same; -1 when not, or
@@ -202,6 +209,45 @@ private slots:
         QTest::keyClick(o.Volume, Qt::Key_PageDown);
         QCOMPARE(voicesVolume(), 0.9f);
         QCOMPARE(saved().soundVolume, 90);
+    }
+
+    // Beside the check box, Options says when the game found no sound output: at once when
+    // the window opens, and once it has looked after the box is ticked.
+    void saysNoOutput_data()
+    {
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<bool>("effects");
+        QTest::newRow("an output") << true << true;
+        QTest::newRow("no output") << false << true;
+        QTest::newRow("no output, sound ticked in the window") << false << false;
+        QTest::newRow("an output, sound ticked in the window") << true << false;
+    }
+    void saysNoOutput()
+    {
+        QFETCH(bool, output);
+        QFETCH(bool, effects);
+        audio::setBackendMaker([output] { return std::make_unique<VolumeBackend>(output); });
+        write(effects ? "" : "[sound]\neffects=false\n");
+        options::settings().load(path());
+        options::apply(options::settings().values());
+        Forms::startingScreen().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Forms::startingScreen()));
+        if (effects) // looked for as the first window shows
+            QTRY_COMPARE(audio::player() != nullptr || !warnings.isEmpty(), true);
+        Options& o = options::window();
+        Forms::startingScreen().Hide();
+        o.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o));
+        if (!effects) {
+            QVERIFY(o.NoSoundNote->isHidden()); // nothing looked for yet
+            QTest::mouseClick(o.SoundCheck, Qt::LeftButton, {},
+                              QPoint(8, o.SoundCheck->height() / 2));
+        }
+        QTRY_COMPARE(audio::player() != nullptr, output);
+        QTRY_COMPARE(o.NoSoundNote->isVisible(), !output);
+        QCOMPARE(o.NoSoundNote->text(), QStringLiteral("No sound output was found."));
+        QVERIFY(o.SoundCheck->isChecked());
+        audio::setBackendMaker({});
     }
 };
 

@@ -13,6 +13,7 @@
 #include "options/Options.h"
 #include "platform/CaptionFit.h"
 #include "platform/Label.h"
+#include "platform/Zoom.h"
 #include "screens/About.h"
 #include "screens/HowToPlay.h"
 #include "screens/StartingScreen.h"
@@ -170,8 +171,7 @@ class TestTranslations : public QObject {
             for (const char* text :
                  {"Press the key for player %1's left; Esc cancels.",
                   "Press the key for player %1's right; Esc cancels.",
-                  "That key cannot be used: the keyboard does not say which key it is.",
-                  "The game speaks the new language from its next start."})
+                  "That key cannot be used: the keyboard does not say which key it is."})
                 shown.push_back([=] {
                     const QString said = Options::tr(text);
                     say(said.contains(u"%1") ? said.arg(2) : said);
@@ -182,6 +182,12 @@ class TestTranslations : public QObject {
                   "%1 is a lock key: it changes what other keys type", "%1 belongs to the desktop",
                   "%1 is not a key of this keyboard"})
                 shown.push_back([=] { say(refusal(text) + u'.'); });
+            // The notes that show only at times: a language picked for the next start, no
+            // sound output found.
+            shown.push_back([] {
+                for (QLabel* label : options::window().findChildren<QLabel*>())
+                    label->setVisible(!label->text().isEmpty());
+            });
             return shown;
         }
         return {};
@@ -220,6 +226,42 @@ private slots:
     }
 
     void cleanupTestCase() { i18n::use(QStringLiteral("en")); }
+
+    // The Options window, the largest, fits its captions at every zoom too, in every language,
+    // with its notes shown.
+    void optionsFitAtEveryZoom_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("percent");
+        for (const i18n::Language& language : i18n::languages())
+            for (int percent : platform::zoomSteps)
+                QTest::addRow("%s %d %%", qPrintable(language.code), percent)
+                    << language.code << percent;
+    }
+    void optionsFitAtEveryZoom()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, percent);
+        GameFixture fx;
+        QCOMPARE(i18n::use(code), code);
+        platform::setZoomPercent(percent);
+        Options& window = options::window();
+        window.show();
+        QStringList faults;
+        const auto check = [&] {
+            for (const platform::Overflow& o : platform::overflowingCaptions(window))
+                faults << QStringLiteral("%1 \"%2\" does not fit").arg(o.control, o.caption);
+        };
+        check();
+        for (const auto& show : moments(QStringLiteral("Options"))) {
+            show();
+            check();
+        }
+        window.hide();
+        platform::setZoomPercent(100);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     void languages_data()
     {

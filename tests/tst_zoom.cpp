@@ -9,9 +9,14 @@
 #include "game/Forms.h"
 #include "game/PingBopple.h"
 #include "game/WinForm.h"
+#include "net/NetworkWindow.h"
+#include "options/KeyTest.h"
+#include "options/Options.h"
+#include "options/WindowSizes.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Shape.h"
+#include "platform/Twips.h"
 #include "platform/Zoom.h"
 #include "screens/About.h"
 #include "screens/HowToPlay.h"
@@ -80,11 +85,37 @@ private slots:
     {
         fx.reset();
         platform::onZoomChanged(nullptr);
+        platform::setWindowSizes({});
+        platform::setScreenArea(std::nullopt);
         platform::setZoomPercent(100);
     }
 
-    // Each window's client area and a control in it follow the zoom; the top left corner
-    // stays where it was.
+    // The game's windows as the zoom sees them, on a screen of that size.
+    static void onScreen(QSize size)
+    {
+        std::vector<QSizeF> sizes;
+        for (QSizeF twips : options::windowSizes())
+            sizes.emplace_back(platform::toPixels(twips.width()),
+                               platform::toPixels(twips.height()));
+        platform::setWindowSizes(sizes);
+        platform::setScreenArea(QRect(QPoint(), size));
+    }
+
+    // Every window of the game, made as a player opens it.
+    static std::vector<platform::Form*> allWindows(GameFixture& fx)
+    {
+        std::vector<platform::Form*> all;
+        for (const char* name : {"StartingScreen", "MainScreen", "Form1", "PingBopple", "WinForm",
+                                 "HowToPlay", "About"})
+            all.push_back(&fx.openWindow(name));
+        all.push_back(&options::window());
+        all.push_back(&options::keyTest());
+        all.push_back(&net::networkWindow());
+        return all;
+    }
+
+    // Each window's client area and a control in it follow the zoom; its centre stays where
+    // it was.
     void windowsFollowTheZoom_data()
     {
         QTest::addColumn<QString>("window");
@@ -124,12 +155,16 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QString, control);
         QFETCH(QRect, place);
+        platform::setScreenArea(QRect(-2000, -2000, 6000, 6000)); // room all round
         platform::Form& form = fx->openWindow(window);
-        const QPoint corner = form.pos();
+        // The window's place (its frame's corner) with its client size.
+        const QPointF centre = QRectF(form.pos(), QSizeF(form.size())).center();
         platform::setZoomPercent(percent);
         QCOMPARE(form.size(), client);
         QCOMPARE(form.minimumSize(), form.maximumSize()); // still fixed
-        QCOMPARE(form.pos(), corner);
+        const QPointF moved = QRectF(form.pos(), QSizeF(form.size())).center() - centre;
+        QVERIFY2(qAbs(moved.x()) <= 0.5 && qAbs(moved.y()) <= 0.5,
+                 qPrintable(QString("the centre moved by %1, %2").arg(moved.x()).arg(moved.y())));
         if (!control.isEmpty()) {
             QWidget* widget = controlNamed(form, control);
             QVERIFY2(widget, qPrintable(control));
@@ -352,6 +387,73 @@ private slots:
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
         QCOMPARE(platform::zoomPercent(), 200);
+    }
+
+    // Only the steps at which every window fits the screen's available area are offered: a
+    // larger one asked for (a saved zoom) gives the largest that fits, Ctrl+Plus stops there.
+    void stepsFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 150;
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 200;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 250;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 300;
+        QTest::newRow("640 x 480: the designed size still") << QSize(640, 480) << 100;
+    }
+    void stepsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, largest);
+        onScreen(screen);
+        for (int step : platform::zoomSteps)
+            QCOMPARE(platform::zoomFits(step), step <= largest);
+        platform::setZoomPercent(300);
+        QCOMPARE(platform::zoomPercent(), largest);
+        platform::zoomIn();
+        QCOMPARE(platform::zoomPercent(), largest);
+
+        // Every window at that step lies inside the screen, Options the largest of them.
+        platform::setZoomPercent(100);
+        const std::vector<platform::Form*> windows = allWindows(*fx);
+        const std::vector<QSizeF> declared = options::windowSizes();
+        for (platform::Form* window : windows) {
+            platform::zoomIn(); // up to the largest, as often as there are windows
+            QVERIFY2(std::find(declared.begin(), declared.end(), window->layoutSize() * 15.0) !=
+                         declared.end(),
+                     qPrintable(window->objectName() + " is not among the window sizes"));
+        }
+        QCOMPARE(platform::zoomPercent(), largest);
+        for (platform::Form* window : windows)
+            QVERIFY2(QRect(QPoint(), screen).contains(window->frameGeometry()),
+                     qPrintable(QString("%1 at %2, %3, %4 x %5")
+                                    .arg(window->objectName())
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+    }
+
+    // A window keeps its centre through the steps, moved inside the screen where it would
+    // leave it, and comes back to its place at 100 %; one the player moved keeps its new place.
+    void windowsStayOnTheScreen()
+    {
+        onScreen(QSize(1280, 1024));
+        platform::Form& start = fx->openWindow("StartingScreen");
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 312));
+        platform::setZoomPercent(150);
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(23, 11, 585, 468));
+        platform::setZoomPercent(200);
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(0, 0, 780, 624));
+        platform::setZoomPercent(100);
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 312));
+
+        start.move(800, 600);
+        platform::setZoomPercent(200);
+        QCOMPARE(start.size(), QSize(780, 624));
+        QCOMPARE(start.frameGeometry().bottomRight(), QPoint(1279, 1023)); // in the corner
+        platform::setZoomPercent(100);
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(800, 600, 390, 312));
     }
 
     // Full screen: the layout as large as it fits, uniformly, centred on whole pixels.

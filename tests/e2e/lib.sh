@@ -25,6 +25,7 @@ set -euo pipefail
 E2E_SCALE=${E2E_SCALE:-1}
 E2E_WAIT=${E2E_WAIT:-5}    # seconds for a window to appear
 E2E_LIMIT=${E2E_LIMIT:-50} # seconds for the whole test, so a hang still leaves a screenshot
+E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the X server's screen, in device pixels
 
 # Client area of each window, in logical pixels (size + position on the screen), and its
 # caption; "-" marks a window whose caption nobody sees.
@@ -133,7 +134,7 @@ e2e_start_x()
     flock -w 30 9 || true
     for _ in 1 2 3; do
         n=$(e2e_free_display) || break
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_ART/xvfb.log" 2>&1 9>&- &
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset >"$E2E_ART/xvfb.log" 2>&1 9>&- &
         E2E_XVFB_PID=$!
         export DISPLAY=:$n
         for _ in $(seq 100); do

@@ -16,10 +16,10 @@ name=options
 [ "$E2E_SCALE" = 1 ] || name=options-scale$E2E_SCALE
 e2e_begin "$name" "$1" "$2"
 
-E2E_GEOMETRY[options]="592x342+19+74"
+E2E_GEOMETRY[options]="592x380+19+55"
 E2E_CAPTION[options]="Options"
 E2E_CONTROL[start.options]="155 143 80 26"
-E2E_CONTROL[options.close]="479 301 105 33"
+E2E_CONTROL[options.close]="479 339 105 33"
 
 E2E_CONFIG=$E2E_ART/config
 settings="$E2E_CONFIG/Vurod Bopple/settings.ini"

@@ -6,7 +6,8 @@
 
 # shellcheck source-path=SCRIPTDIR
 # Zoom and full screen in real windows: Ctrl+Plus makes the start screen half as large again
-# and Ctrl+0 brings it back; F11 on the playfield fills a 1280 x 1024 screen with the field,
+# around its centre, stops at the largest step at which every window fits the screen, and
+# Ctrl+0 brings it back to its place; F11 on the playfield fills a 1280 x 1024 screen with the field,
 # scaled uniformly and centred, its balls round; F11 again, or the end of the game, brings back
 # the window.
 # Usage: zoom.sh GAME ARTEFACT_DIR
@@ -14,12 +15,13 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 e2e_begin zoom "$1" "$2"
 
-# The same windows, zoomed (their top left corner stays) and full screen.
-E2E_GEOMETRY[start150]="585x468+120+89"
-E2E_GEOMETRY[start300]="1170x936+120+89"
+# The same windows, zoomed (their centre stays, inside the screen) and full screen. At 250 %
+# the Options window would be wider than the screen.
+E2E_GEOMETRY[start150]="585x468+23+11"
+E2E_GEOMETRY[start200]="780x624+0+0"
 E2E_GEOMETRY[fullfield]="1280x1024+0+0"
 E2E_CAPTION[start150]="Vurod Bopple"
-E2E_CAPTION[start300]="Vurod Bopple"
+E2E_CAPTION[start200]="Vurod Bopple"
 E2E_CAPTION[fullfield]="Vurod Bopple"
 
 # "ROWS" of FILE at column X whose colour is COLOUR, counted from the top, as "FIRST LAST".
@@ -52,12 +54,12 @@ e2e_expect start
 e2e_key ctrl+plus
 e2e_expect start150
 e2e_grab "$E2E_ART/start-150.png"
-e2e_key ctrl+plus ctrl+plus ctrl+plus
-e2e_expect start300
-e2e_grab "$E2E_ART/start-300.png"
-e2e_key ctrl+plus # stays at the top step
+e2e_key ctrl+plus
+e2e_expect start200
+e2e_grab "$E2E_ART/start-200.png"
+e2e_key ctrl+plus ctrl+plus # stays at the largest step that fits
 sleep 0.3
-e2e_expect start300
+e2e_expect start200
 e2e_key ctrl+0
 e2e_expect start
 

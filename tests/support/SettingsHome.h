@@ -17,7 +17,8 @@
 
 // A settings folder of the test's own: XDG_CONFIG_HOME points into a fresh
 // temporary folder and the settings are read from there. The zoom, which
-// outlives windows, starts at 100 %.
+// outlives windows, starts at 100 %, on a screen large enough for every step
+// (the offscreen one is 800 x 600).
 struct SettingsHome {
     QTemporaryDir dir;
 
@@ -25,8 +26,16 @@ struct SettingsHome {
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
         options::settings().load();
+        platform::setScreenArea(QRect(0, 0, 2560, 1440));
         platform::setZoomPercent(100);
     }
+    ~SettingsHome()
+    {
+        platform::setWindowSizes({});
+        platform::setScreenArea(std::nullopt);
+    }
+    SettingsHome(const SettingsHome&) = delete;
+    SettingsHome& operator=(const SettingsHome&) = delete;
 
     static QString path() { return options::settings().path(); }
 
