@@ -10,6 +10,7 @@
 #include "game/Module1.h"
 
 #include "platform/Fonts.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
 namespace {
@@ -80,6 +81,12 @@ HowToPlay::HowToPlay()
     Command1 = platform::makeCommandButton(this, tr("Back"), {120, 4320, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->setFocus();
+}
+
+void HowToPlay::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    if (keyCode == platform::vbKeyEscape && !keyIsRepeat())
+        Command1_Click();
 }
 
 void HowToPlay::Form_Unload()

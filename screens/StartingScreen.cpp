@@ -78,8 +78,7 @@ StartingScreen::StartingScreen()
 
 void StartingScreen::Form_KeyDown(int keyCode, int /*shift*/)
 {
-    constexpr int vbKeyF2 = platform::vbKeyF1 + 1;
-    if (keyCode == vbKeyF2)
+    if (keyCode == platform::vbKeyF2)
         Command5_Click();
 }
 
@@ -113,8 +112,12 @@ void StartingScreen::Command4_Click()
 
 void StartingScreen::Command5_Click()
 {
-    Hide();
-    options::window().Show();
+    openOptions(*this);
+}
+
+void StartingScreen::openOptions(platform::Form& from)
+{
+    options::window().openFrom(from);
 }
 
 void StartingScreen::Command6_Click()
