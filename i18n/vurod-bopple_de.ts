@@ -186,6 +186,38 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Weitere Tasten</translation>
+    </message>
+    <message>
+        <source>%1 or %2: pause the game, or go on</source>
+        <translation>%1 oder %2: Spiel anhalten oder weiter</translation>
+    </message>
+    <message>
+        <source>%1: sound off, or on again</source>
+        <translation>%1: Ton aus oder wieder an</translation>
+    </message>
+    <message>
+        <source>%1: the field fills the screen, or not</source>
+        <translation>%1: Spielfeld als Vollbild oder zurück</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
+        <translation>Strg+Plus, Strg+Minus: Fenster größer oder kleiner</translation>
+    </message>
+    <message>
+        <source>Ctrl+0: windows at their normal size</source>
+        <translation>Strg+0: Fenster in normaler Größe</translation>
+    </message>
+    <message>
+        <source>1 to 4 on the mode select: start a mode</source>
+        <translation>1 bis 4 in der Modusauswahl: Modus starten</translation>
+    </message>
+    <message>
+        <source>%1: Options, between games</source>
+        <translation>%1: Optionen, zwischen den Spielen</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -750,8 +782,8 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -186,6 +186,38 @@
         <source>Back</source>
         <translation>Volver</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Otras teclas</translation>
+    </message>
+    <message>
+        <source>%1 or %2: pause the game, or go on</source>
+        <translation>%1 o %2: pausar la partida o seguir</translation>
+    </message>
+    <message>
+        <source>%1: sound off, or on again</source>
+        <translation>%1: quitar el sonido o volver a ponerlo</translation>
+    </message>
+    <message>
+        <source>%1: the field fills the screen, or not</source>
+        <translation>%1: campo a pantalla completa o no</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
+        <translation>Ctrl+Más, Ctrl+Menos: ventanas más grandes o más pequeñas</translation>
+    </message>
+    <message>
+        <source>Ctrl+0: windows at their normal size</source>
+        <translation>Ctrl+0: ventanas a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>1 to 4 on the mode select: start a mode</source>
+        <translation>1 a 4 en la elección de modo: empezar un modo</translation>
+    </message>
+    <message>
+        <source>%1: Options, between games</source>
+        <translation>%1: opciones, entre partidas</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -750,8 +782,8 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Network</source>

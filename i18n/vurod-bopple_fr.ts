@@ -186,6 +186,38 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Autres touches</translation>
+    </message>
+    <message>
+        <source>%1 or %2: pause the game, or go on</source>
+        <translation>%1 ou %2 : pause, ou reprendre la partie</translation>
+    </message>
+    <message>
+        <source>%1: sound off, or on again</source>
+        <translation>%1 : couper le son, ou le remettre</translation>
+    </message>
+    <message>
+        <source>%1: the field fills the screen, or not</source>
+        <translation>%1 : terrain en plein écran, ou non</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
+        <translation>Ctrl+Plus, Ctrl+Moins : fenêtres plus grandes ou plus petites</translation>
+    </message>
+    <message>
+        <source>Ctrl+0: windows at their normal size</source>
+        <translation>Ctrl+0 : fenêtres à leur taille normale</translation>
+    </message>
+    <message>
+        <source>1 to 4 on the mode select: start a mode</source>
+        <translation>1 à 4 au choix du mode : lancer un mode</translation>
+    </message>
+    <message>
+        <source>%1: Options, between games</source>
+        <translation>%1 : options, entre deux parties</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -750,8 +782,8 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -187,6 +187,38 @@
         <source>Back</source>
         <translation>Powrót</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Inne klawisze</translation>
+    </message>
+    <message>
+        <source>%1 or %2: pause the game, or go on</source>
+        <translation>%1 lub %2: pauza lub dalsza gra</translation>
+    </message>
+    <message>
+        <source>%1: sound off, or on again</source>
+        <translation>%1: wyłączenie lub włączenie dźwięku</translation>
+    </message>
+    <message>
+        <source>%1: the field fills the screen, or not</source>
+        <translation>%1: pole gry na pełnym ekranie lub nie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
+        <translation>Ctrl+Plus, Ctrl+Minus: większe lub mniejsze okna</translation>
+    </message>
+    <message>
+        <source>Ctrl+0: windows at their normal size</source>
+        <translation>Ctrl+0: okna w zwykłym rozmiarze</translation>
+    </message>
+    <message>
+        <source>1 to 4 on the mode select: start a mode</source>
+        <translation>1–4 przy wyborze trybu: start trybu</translation>
+    </message>
+    <message>
+        <source>%1: Options, between games</source>
+        <translation>%1: opcje, między grami</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -751,8 +783,8 @@
         <translation>O grze</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -186,6 +186,38 @@
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Outras teclas</translation>
+    </message>
+    <message>
+        <source>%1 or %2: pause the game, or go on</source>
+        <translation>%1 ou %2: pausar a partida ou continuar</translation>
+    </message>
+    <message>
+        <source>%1: sound off, or on again</source>
+        <translation>%1: desligar o som ou ligá-lo de novo</translation>
+    </message>
+    <message>
+        <source>%1: the field fills the screen, or not</source>
+        <translation>%1: campo em tela cheia ou não</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
+        <translation>Ctrl+Mais, Ctrl+Menos: janelas maiores ou menores</translation>
+    </message>
+    <message>
+        <source>Ctrl+0: windows at their normal size</source>
+        <translation>Ctrl+0: janelas no tamanho normal</translation>
+    </message>
+    <message>
+        <source>1 to 4 on the mode select: start a mode</source>
+        <translation>1 a 4 na escolha de modo: começar um modo</translation>
+    </message>
+    <message>
+        <source>%1: Options, between games</source>
+        <translation>%1: opções, entre partidas</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -750,8 +782,8 @@
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Network</source>

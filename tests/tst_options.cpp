@@ -101,6 +101,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Options clicked") << "click";
         QTest::newRow("F2 on the start screen") << "F2";
+        QTest::newRow("Alt+O, its access key") << "Alt+O";
         QTest::newRow("Space after four Tabs") << "Tab";
     }
     void opens()
@@ -111,13 +112,16 @@ private slots:
             QTest::mouseClick(s.Command5, Qt::LeftButton);
         } else if (how == "F2") {
             type(Qt::Key_F2);
+        } else if (how == "Alt+O") {
+            type(Qt::Key_O, Qt::AltModifier);
         } else {
             for (int n = 0; n < 4; ++n)
                 type(Qt::Key_Tab);
             QCOMPARE(focusName(), QString("Options"));
             type(Qt::Key_Space);
         }
-        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+        // A mnemonic clicks after a moment.
+        QTRY_COMPARE(fx->visibleWindows(), QStringList{"Options"});
         QCOMPARE(options::window().windowTitle(), QString("Options"));
         activate(options::window());
         QCOMPARE(focusName(), QString("100 %"));

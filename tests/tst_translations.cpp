@@ -66,7 +66,7 @@ class TestTranslations : public QObject {
     {
         static const QHash<QString, QStringList> words{
             {"de", {"Version 1.0", "Party Bopple", "&Port:", "P&ort:", "Status"}},
-            {"fr", {"Options", "Version 1.0", "Volume"}},
+            {"fr", {"Options", "&Options", "Version 1.0", "Volume"}},
             {"es", {}},
             {"pt_BR", {"Volume", "Status"}},
             {"pl", {"&Port:", "P&ort:"}},
