@@ -191,32 +191,56 @@
         <translation>Weitere Tasten</translation>
     </message>
     <message>
-        <source>%1 or %2: pause the game, or go on</source>
-        <translation>%1 oder %2: Spiel anhalten oder weiter</translation>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
-        <source>%1: sound off, or on again</source>
-        <translation>%1: Ton aus oder wieder an</translation>
+        <source>Pause the game, or go on</source>
+        <translation>Spiel anhalten oder weiter</translation>
     </message>
     <message>
-        <source>%1: the field fills the screen, or not</source>
-        <translation>%1: Spielfeld als Vollbild oder zurück</translation>
+        <source>Sound off, or on again</source>
+        <translation>Ton aus oder wieder an</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
-        <translation>Strg+Plus, Strg+Minus: Fenster größer oder kleiner</translation>
+        <source>The field fills the screen, or not</source>
+        <translation>Spielfeld als Vollbild oder zurück</translation>
     </message>
     <message>
-        <source>Ctrl+0: windows at their normal size</source>
-        <translation>Strg+0: Fenster in normaler Größe</translation>
+        <source>Ctrl+Plus</source>
+        <translation>Strg+Plus</translation>
     </message>
     <message>
-        <source>1 to 4 on the mode select: start a mode</source>
-        <translation>1 bis 4 in der Modusauswahl: Modus starten</translation>
+        <source>Larger windows</source>
+        <translation>Fenster größer</translation>
     </message>
     <message>
-        <source>%1: Options, between games</source>
-        <translation>%1: Optionen, zwischen den Spielen</translation>
+        <source>Ctrl+Minus</source>
+        <translation>Strg+Minus</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Fenster kleiner</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Strg+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Fenster in normaler Größe</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 bis 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Modus starten, in der Modusauswahl</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Optionen, zwischen den Spielen</translation>
     </message>
 </context>
 <context>

@@ -191,32 +191,56 @@
         <translation>Otras teclas</translation>
     </message>
     <message>
-        <source>%1 or %2: pause the game, or go on</source>
-        <translation>%1 o %2: pausar la partida o seguir</translation>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
     </message>
     <message>
-        <source>%1: sound off, or on again</source>
-        <translation>%1: quitar el sonido o volver a ponerlo</translation>
+        <source>Pause the game, or go on</source>
+        <translation>Pausar la partida o seguir</translation>
     </message>
     <message>
-        <source>%1: the field fills the screen, or not</source>
-        <translation>%1: campo a pantalla completa o no</translation>
+        <source>Sound off, or on again</source>
+        <translation>Quitar el sonido o volver a ponerlo</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
-        <translation>Ctrl+Más, Ctrl+Menos: ventanas más grandes o más pequeñas</translation>
+        <source>The field fills the screen, or not</source>
+        <translation>Campo a pantalla completa o no</translation>
     </message>
     <message>
-        <source>Ctrl+0: windows at their normal size</source>
-        <translation>Ctrl+0: ventanas a su tamaño normal</translation>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Más</translation>
     </message>
     <message>
-        <source>1 to 4 on the mode select: start a mode</source>
-        <translation>1 a 4 en la elección de modo: empezar un modo</translation>
+        <source>Larger windows</source>
+        <translation>Ventanas más grandes</translation>
     </message>
     <message>
-        <source>%1: Options, between games</source>
-        <translation>%1: opciones, entre partidas</translation>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Ventanas más pequeñas</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Ventanas a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 a 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Empezar un modo, en la elección de modo</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opciones, entre partidas</translation>
     </message>
 </context>
 <context>

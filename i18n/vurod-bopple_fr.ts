@@ -191,32 +191,56 @@
         <translation>Autres touches</translation>
     </message>
     <message>
-        <source>%1 or %2: pause the game, or go on</source>
-        <translation>%1 ou %2 : pause, ou reprendre la partie</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
-        <source>%1: sound off, or on again</source>
-        <translation>%1 : couper le son, ou le remettre</translation>
+        <source>Pause the game, or go on</source>
+        <translation>Mettre en pause, ou reprendre</translation>
     </message>
     <message>
-        <source>%1: the field fills the screen, or not</source>
-        <translation>%1 : terrain en plein écran, ou non</translation>
+        <source>Sound off, or on again</source>
+        <translation>Couper le son, ou le remettre</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
-        <translation>Ctrl+Plus, Ctrl+Moins : fenêtres plus grandes ou plus petites</translation>
+        <source>The field fills the screen, or not</source>
+        <translation>Terrain en plein écran, ou non</translation>
     </message>
     <message>
-        <source>Ctrl+0: windows at their normal size</source>
-        <translation>Ctrl+0 : fenêtres à leur taille normale</translation>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Plus</translation>
     </message>
     <message>
-        <source>1 to 4 on the mode select: start a mode</source>
-        <translation>1 à 4 au choix du mode : lancer un mode</translation>
+        <source>Larger windows</source>
+        <translation>Fenêtres plus grandes</translation>
     </message>
     <message>
-        <source>%1: Options, between games</source>
-        <translation>%1 : options, entre deux parties</translation>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Moins</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Fenêtres plus petites</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Fenêtres à leur taille normale</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 à 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Lancer un mode, au choix du mode</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Options, entre deux parties</translation>
     </message>
 </context>
 <context>

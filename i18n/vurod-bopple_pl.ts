@@ -192,32 +192,56 @@
         <translation>Inne klawisze</translation>
     </message>
     <message>
-        <source>%1 or %2: pause the game, or go on</source>
-        <translation>%1 lub %2: pauza lub dalsza gra</translation>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
     </message>
     <message>
-        <source>%1: sound off, or on again</source>
-        <translation>%1: wyłączenie lub włączenie dźwięku</translation>
+        <source>Pause the game, or go on</source>
+        <translation>Pauza lub dalsza gra</translation>
     </message>
     <message>
-        <source>%1: the field fills the screen, or not</source>
-        <translation>%1: pole gry na pełnym ekranie lub nie</translation>
+        <source>Sound off, or on again</source>
+        <translation>Wyłączenie lub włączenie dźwięku</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
-        <translation>Ctrl+Plus, Ctrl+Minus: większe lub mniejsze okna</translation>
+        <source>The field fills the screen, or not</source>
+        <translation>Pole gry na pełnym ekranie lub nie</translation>
     </message>
     <message>
-        <source>Ctrl+0: windows at their normal size</source>
-        <translation>Ctrl+0: okna w zwykłym rozmiarze</translation>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Plus</translation>
     </message>
     <message>
-        <source>1 to 4 on the mode select: start a mode</source>
-        <translation>1–4 przy wyborze trybu: start trybu</translation>
+        <source>Larger windows</source>
+        <translation>Większe okna</translation>
     </message>
     <message>
-        <source>%1: Options, between games</source>
-        <translation>%1: opcje, między grami</translation>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Minus</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Mniejsze okna</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Okna w zwykłym rozmiarze</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1–4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Start trybu, przy wyborze trybu</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opcje, między grami</translation>
     </message>
 </context>
 <context>

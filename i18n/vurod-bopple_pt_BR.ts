@@ -191,32 +191,56 @@
         <translation>Outras teclas</translation>
     </message>
     <message>
-        <source>%1 or %2: pause the game, or go on</source>
-        <translation>%1 ou %2: pausar a partida ou continuar</translation>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
-        <source>%1: sound off, or on again</source>
-        <translation>%1: desligar o som ou ligá-lo de novo</translation>
+        <source>Pause the game, or go on</source>
+        <translation>Pausar a partida ou continuar</translation>
     </message>
     <message>
-        <source>%1: the field fills the screen, or not</source>
-        <translation>%1: campo em tela cheia ou não</translation>
+        <source>Sound off, or on again</source>
+        <translation>Desligar o som ou ligá-lo de novo</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus: larger or smaller windows</source>
-        <translation>Ctrl+Mais, Ctrl+Menos: janelas maiores ou menores</translation>
+        <source>The field fills the screen, or not</source>
+        <translation>Campo em tela cheia ou não</translation>
     </message>
     <message>
-        <source>Ctrl+0: windows at their normal size</source>
-        <translation>Ctrl+0: janelas no tamanho normal</translation>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Mais</translation>
     </message>
     <message>
-        <source>1 to 4 on the mode select: start a mode</source>
-        <translation>1 a 4 na escolha de modo: começar um modo</translation>
+        <source>Larger windows</source>
+        <translation>Janelas maiores</translation>
     </message>
     <message>
-        <source>%1: Options, between games</source>
-        <translation>%1: opções, entre partidas</translation>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Janelas menores</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Janelas no tamanho normal</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 a 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Começar um modo, na escolha de modo</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opções, entre partidas</translation>
     </message>
 </context>
 <context>

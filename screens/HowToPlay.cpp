@@ -66,7 +66,10 @@ const Text& textOf(int index)
 }
 
 // The game's other keys, beside the instructions: twips.
-constexpr double panelLeft = 4080, panelWidth = 3240, rowTop = 720, rowHeight = 510;
+constexpr double panelLeft = 4080, panelWidth = 3240, rowTop = 690, rowHeight = 540;
+// In each row the key, then what it does.
+constexpr double keyWidth = 1080, useLeft = panelLeft + keyWidth + 60,
+                 useWidth = panelLeft + panelWidth - useLeft;
 
 void whiteOnBlack(platform::Label& label, const QString& caption, double left, double top,
                   double width, double height)
@@ -131,22 +134,27 @@ void HowToPlay::addOtherKeys()
         line->setColour(Qt::white);
         addControl(*line);
     }
-    const QString rows[] = {
-        tr("%1 or %2: pause the game, or go on")
-            .arg(symbolLabel(XKB_KEY_p), symbolLabel(XKB_KEY_Pause)),
-        tr("%1: sound off, or on again").arg(symbolLabel(XKB_KEY_m)),
-        tr("%1: the field fills the screen, or not").arg(symbolLabel(XKB_KEY_F11)),
-        tr("Ctrl+Plus, Ctrl+Minus: larger or smaller windows"),
-        tr("Ctrl+0: windows at their normal size"),
-        tr("1 to 4 on the mode select: start a mode"),
-        tr("%1: Options, between games").arg(symbolLabel(XKB_KEY_F2)),
+    const std::pair<QString, QString> rows[] = {
+        {tr("%1 or %2").arg(symbolLabel(XKB_KEY_p), symbolLabel(XKB_KEY_Pause)),
+         tr("Pause the game, or go on")},
+        {symbolLabel(XKB_KEY_m), tr("Sound off, or on again")},
+        {symbolLabel(XKB_KEY_F11), tr("The field fills the screen, or not")},
+        {tr("Ctrl+Plus"), tr("Larger windows")},
+        {tr("Ctrl+Minus"), tr("Smaller windows")},
+        {tr("Ctrl+0"), tr("Windows at their normal size")},
+        {tr("1 to 4"), tr("Start a mode, on the mode select")},
+        {symbolLabel(XKB_KEY_F2), tr("Options, between games")},
     };
     static_assert(std::size(rows) == decltype(OtherKey)::upper + 1);
+    const QFont font = platform::fontOf(QStringLiteral("MS Sans Serif"), 9.75);
     for (int i = 0; i < int(std::size(rows)); ++i) {
-        auto& label = OtherKey(i);
-        whiteOnBlack(label, rows[i], panelLeft, rowTop + i * rowHeight, panelWidth, rowHeight);
-        label.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 9.75));
-        addControl(label);
+        const double top = rowTop + i * rowHeight;
+        whiteOnBlack(OtherKey(i), rows[i].first, panelLeft, top, keyWidth, rowHeight);
+        whiteOnBlack(OtherKeyUse(i), rows[i].second, useLeft, top, useWidth, rowHeight);
+        for (auto* label : {&OtherKey(i), &OtherKeyUse(i)}) {
+            label->setFont(font);
+            addControl(*label);
+        }
     }
 }
 

@@ -28,7 +28,8 @@ public:
 
     // Beside them, the game's other keys under their heading, set apart by Line4.
     platform::Label OtherKeys;
-    platform::FixedArray<platform::Label, 0, 6> OtherKey;
+    platform::FixedArray<platform::Label, 0, 7> OtherKey;    // a key's name
+    platform::FixedArray<platform::Label, 0, 7> OtherKeyUse; // what it does
     platform::Line Line4, Line5;
 
     // Shows the players' keys in effect (it does so each time the window shows).

@@ -264,22 +264,24 @@ private slots:
         }
     }
 
-    // Beside the instructions, clear of them, the game's other keys, each one named.
+    // Beside the instructions, clear of them, the game's other keys, each named with what it
+    // does.
     void instructionsListTheOtherKeys()
     {
         HowToPlay& h = static_cast<HowToPlay&>(fx->openWindow("HowToPlay"));
-        QStringList rows;
-        for (const platform::Label& row : h.OtherKey) {
-            rows << row.caption();
-            QVERIFY2(row.left() >= 3900, qPrintable(row.caption())); // right of the instructions
-            QVERIFY(row.left() + row.width() <= h.layoutSize().width() * 15);
-            QVERIFY2(row.fittedFont().pixelSize() == row.font().pixelSize(),
-                     qPrintable(row.caption()));
+        QStringList keys;
+        for (int i = 0; i <= 7; ++i) {
+            keys << h.OtherKey(i).caption();
+            QVERIFY(!h.OtherKeyUse(i).caption().isEmpty());
+            for (const platform::Label* label : {&h.OtherKey(i), &h.OtherKeyUse(i)}) {
+                QVERIFY2(label->left() >= 3900, qPrintable(label->caption())); // right of the rest
+                QVERIFY(label->left() + label->width() <= h.layoutSize().width() * 15);
+                QVERIFY2(label->fittedFont().pixelSize() == label->font().pixelSize(),
+                         qPrintable(label->caption()));
+            }
         }
-        const QString all = rows.join(u'\n');
-        for (const char* key : {"P or Pause", "M:", "F11", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0",
-                                "1 to 4 on the mode select", "F2"})
-            QVERIFY2(all.contains(QLatin1String(key)), key);
+        QCOMPARE(keys, (QStringList{"P or Pause", "M", "F11", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0",
+                                    "1 to 4", "F2"}));
         QVERIFY(h.OtherKeys.left() >= 3900);
     }
 
