@@ -15,8 +15,8 @@ source "$here/lib.sh"
 e2e_begin zoom "$1" "$2"
 
 # The same windows, zoomed (their top left corner stays) and full screen.
-E2E_GEOMETRY[start150]="585x468+120+89"
-E2E_GEOMETRY[start300]="1170x936+120+89"
+E2E_GEOMETRY[start150]="585x540+120+89"
+E2E_GEOMETRY[start300]="1170x1080+120+89"
 E2E_GEOMETRY[fullfield]="1280x1024+0+0"
 E2E_CAPTION[start150]="Vurod Bopple"
 E2E_CAPTION[start300]="Vurod Bopple"
