@@ -11,6 +11,7 @@
 #include "setup/MainScreen.h"
 
 #include "platform/Fonts.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
 WinForm::WinForm()
@@ -40,6 +41,22 @@ WinForm::WinForm()
 void WinForm::showScore(int player1, int player2)
 {
     LabelScore.setCaption(QStringLiteral("%1 : %2").arg(player1).arg(player2));
+}
+
+void WinForm::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    switch (keyCode) {
+    case platform::vbKeyEscape:
+        // The Esc that ended the game, held, stays here.
+        if (!keyIsRepeat())
+            Command2_Click();
+        break;
+    case platform::vbKeyF2:
+        Forms::startingScreen().openOptions(*this);
+        break;
+    default:
+        break;
+    }
 }
 
 void WinForm::Form_Unload()

@@ -27,6 +27,7 @@ public:
     QPushButton* Command2; // "Exit"
 
 protected:
+    void Form_KeyDown(int keyCode, int shift) override;
     void Form_Unload() override;
 
 private:

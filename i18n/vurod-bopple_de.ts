@@ -186,6 +186,62 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Weitere Tasten</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Pause the game, or go on</source>
+        <translation>Spiel anhalten oder weiter</translation>
+    </message>
+    <message>
+        <source>Sound off, or on again</source>
+        <translation>Ton aus oder wieder an</translation>
+    </message>
+    <message>
+        <source>The field fills the screen, or not</source>
+        <translation>Spielfeld als Vollbild oder zurück</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus</source>
+        <translation>Strg+Plus</translation>
+    </message>
+    <message>
+        <source>Larger windows</source>
+        <translation>Fenster größer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Strg+Minus</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Fenster kleiner</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Strg+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Fenster in normaler Größe</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 bis 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Modus starten, in der Modusauswahl</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Optionen, zwischen den Spielen</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -770,8 +826,8 @@
         <translation>Über</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Network</source>

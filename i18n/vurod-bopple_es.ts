@@ -186,6 +186,62 @@
         <source>Back</source>
         <translation>Volver</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Otras teclas</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Pause the game, or go on</source>
+        <translation>Pausar la partida o seguir</translation>
+    </message>
+    <message>
+        <source>Sound off, or on again</source>
+        <translation>Quitar el sonido o volver a ponerlo</translation>
+    </message>
+    <message>
+        <source>The field fills the screen, or not</source>
+        <translation>Campo a pantalla completa o no</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Más</translation>
+    </message>
+    <message>
+        <source>Larger windows</source>
+        <translation>Ventanas más grandes</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Ventanas más pequeñas</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Ventanas a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 a 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Empezar un modo, en la elección de modo</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opciones, entre partidas</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -770,8 +826,8 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -186,6 +186,62 @@
         <source>Back</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Autres touches</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Pause the game, or go on</source>
+        <translation>Mettre en pause, ou reprendre</translation>
+    </message>
+    <message>
+        <source>Sound off, or on again</source>
+        <translation>Couper le son, ou le remettre</translation>
+    </message>
+    <message>
+        <source>The field fills the screen, or not</source>
+        <translation>Terrain en plein écran, ou non</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Plus</translation>
+    </message>
+    <message>
+        <source>Larger windows</source>
+        <translation>Fenêtres plus grandes</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Moins</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Fenêtres plus petites</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Fenêtres à leur taille normale</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 à 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Lancer un mode, au choix du mode</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Options, entre deux parties</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -770,8 +826,8 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Network</source>

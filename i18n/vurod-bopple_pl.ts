@@ -187,6 +187,62 @@
         <source>Back</source>
         <translation>Powrót</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Inne klawisze</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>Pause the game, or go on</source>
+        <translation>Pauza lub dalsza gra</translation>
+    </message>
+    <message>
+        <source>Sound off, or on again</source>
+        <translation>Wyłączenie lub włączenie dźwięku</translation>
+    </message>
+    <message>
+        <source>The field fills the screen, or not</source>
+        <translation>Pole gry na pełnym ekranie lub nie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Plus</translation>
+    </message>
+    <message>
+        <source>Larger windows</source>
+        <translation>Większe okna</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Minus</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Mniejsze okna</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Okna w zwykłym rozmiarze</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1–4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Start trybu, przy wyborze trybu</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opcje, między grami</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -771,8 +827,8 @@
         <translation>O grze</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opcje</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -186,6 +186,62 @@
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
+    <message>
+        <source>Other keys</source>
+        <translation>Outras teclas</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Pause the game, or go on</source>
+        <translation>Pausar a partida ou continuar</translation>
+    </message>
+    <message>
+        <source>Sound off, or on again</source>
+        <translation>Desligar o som ou ligá-lo de novo</translation>
+    </message>
+    <message>
+        <source>The field fills the screen, or not</source>
+        <translation>Campo em tela cheia ou não</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus</source>
+        <translation>Ctrl+Mais</translation>
+    </message>
+    <message>
+        <source>Larger windows</source>
+        <translation>Janelas maiores</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>Smaller windows</source>
+        <translation>Janelas menores</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Windows at their normal size</source>
+        <translation>Janelas no tamanho normal</translation>
+    </message>
+    <message>
+        <source>1 to 4</source>
+        <translation>1 a 4</translation>
+    </message>
+    <message>
+        <source>Start a mode, on the mode select</source>
+        <translation>Começar um modo, na escolha de modo</translation>
+    </message>
+    <message>
+        <source>Options, between games</source>
+        <translation>Opções, entre partidas</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -770,8 +826,8 @@
         <translation>Sobre</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Network</source>

@@ -141,7 +141,7 @@ QString functionKeyLabel(xkb_keysym_t sym)
     return {};
 }
 
-QString symbolLabel(xkb_keysym_t sym)
+QString labelOfSymbol(xkb_keysym_t sym)
 {
     if (QString name = functionKeyLabel(sym); !name.isEmpty())
         return name;
@@ -203,8 +203,13 @@ QString keyWithSymbol(quint32 symbol)
 
 QString label(const QString& name)
 {
-    const QString shown = symbolLabel(symbolOf(name));
+    const QString shown = labelOfSymbol(symbolOf(name));
     return shown.isEmpty() ? name : shown;
+}
+
+QString symbolLabel(quint32 symbol)
+{
+    return labelOfSymbol(symbol);
 }
 
 void reload()

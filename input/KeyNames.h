@@ -30,6 +30,10 @@ QString keyWithSymbol(quint32 symbol);
 // "Left", "Right Shift", "Keypad 4"); the key's name when it has no symbol.
 QString label(const QString& name);
 
+// What a key that types this symbol shows, named as `label` names keys ("P", "Pause", "F11"):
+// for the game's own keys, which go by what they type rather than by place.
+QString symbolLabel(quint32 symbol);
+
 // Reads the window system's keymap again, for a layout changed since.
 void reload();
 

@@ -617,7 +617,19 @@ void Options::Command2_Click()
     capturing_.reset();
     Message->clear();
     Hide();
-    Forms::startingScreen().Show();
+    platform::Form* back = cameFrom_.data();
+    cameFrom_.clear();
+    if (back)
+        back->Show();
+    else
+        Forms::startingScreen().Show();
+}
+
+void Options::openFrom(platform::Form& from)
+{
+    cameFrom_ = &from;
+    from.Hide();
+    Show();
 }
 
 void Options::Command3_Click()

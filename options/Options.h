@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ class QSlider;
 
 // The Options window: one framed section for each part of the game, each row
 // a control bound to one setting. A change takes effect and is saved at once;
-// Close, the close box and Esc go back to the start screen.
+// Close, the close box and Esc go back to the window it was opened from.
 class Options : public platform::Form {
     Q_DECLARE_TR_FUNCTIONS(Options)
 
@@ -29,6 +30,8 @@ public:
 
     // The client area, in twips.
     static QSizeF designedSize();
+    // Hides `from` and shows Options; closing Options shows `from` again.
+    void openFrom(platform::Form& from);
 
     // Sets every control to the values now in effect.
     void showValues();
@@ -66,6 +69,7 @@ private:
     std::vector<std::pair<QWidget*, QRectF>> ownPlaces_; // widgets placed here, in twips
     std::vector<KeyRow> keyRows_;
     std::optional<std::size_t> capturing_;
+    QPointer<platform::Form> cameFrom_; // none: the start screen
 
     void addPlayers(double left, double top, double width);
     void addKeys(double left, double top, double width);

@@ -11,12 +11,12 @@ namespace options {
 std::vector<QSizeF> windowSizes()
 {
     return {
-        {5850, 4680}, // start screen
+        {5850, 5400}, // start screen
         {4905, 2985}, // mode select
         {3165, 3585}, // Custom Rules
         {4830, 3510}, // playfield
         {4680, 2175}, // result
-        {3900, 5130}, // instructions
+        {7440, 5130}, // instructions
         {6465, 2820}, // About
         {5400, 3360}, // Key test
         {5400, 3840}, // Network Play

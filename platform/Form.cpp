@@ -303,6 +303,7 @@ bool Form::handleKey(QKeyEvent* event)
     const int code = keyCodeOf(*event);
     const int shift = shiftStateOf(*event);
     keyScanCode_ = event->nativeScanCode();
+    keyRepeat_ = event->isAutoRepeat();
     if (event->type() == QEvent::KeyRelease) {
         // X11 repeats a held key as release/press pairs; only a real release counts.
         if (!event->isAutoRepeat())

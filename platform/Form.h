@@ -96,6 +96,8 @@ protected:
     // window system's scan code, the same whatever the keyboard layout; 0
     // where the system gives none).
     quint32 keyScanCode() const { return keyScanCode_; }
+    // In the key handlers: the key is held and this press is one of its repeats.
+    bool keyIsRepeat() const { return keyRepeat_; }
     virtual void Form_Click() {}
     // The window stopped being the active one, or was hidden: keys held down
     // now send their release elsewhere.
@@ -146,6 +148,7 @@ private:
     bool loaded_ = false;
     bool keyPreview_ = false;
     quint32 keyScanCode_ = 0;
+    bool keyRepeat_ = false;
 };
 
 } // namespace platform

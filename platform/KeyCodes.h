@@ -25,6 +25,7 @@ enum KeyCode : int {
     vbKeyA = 65,
     vbKeyS = 83,
     vbKeyF1 = 112,
+    vbKeyF2 = 113,
 };
 
 // The key code of a Qt key: letters upper-case whatever Shift says, 0 for keys

@@ -76,15 +76,14 @@ About::About()
 
 void About::paintEvent(QPaintEvent* event)
 {
-    {
-        // A classic raised edge two pixels wide, under the controls.
-        QPainter painter(this);
-        const QPalette& colours = palette();
-        platform::paintEdge(painter, rect(),
-                            {{colours.color(QPalette::Light), colours.color(QPalette::Shadow)},
-                             {colours.color(QPalette::Light), colours.color(QPalette::Dark)}});
-    }
     Form::paintEvent(event);
+    // A classic raised edge two pixels wide. It stands for the window's border, which nothing
+    // inside the window covers: the frame, flush with the top, runs under it.
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    platform::paintEdge(painter, rect(),
+                        {{colours.color(QPalette::Light), colours.color(QPalette::Shadow)},
+                         {colours.color(QPalette::Light), colours.color(QPalette::Dark)}});
 }
 
 void About::Form_KeyPress(int /*keyAscii*/)

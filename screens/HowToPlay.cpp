@@ -8,9 +8,17 @@
 
 #include "game/Forms.h"
 #include "game/Module1.h"
+#include "input/KeyBindings.h"
+#include "input/KeyNames.h"
+#include "options/Apply.h"
 
 #include "platform/Fonts.h"
+#include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
+
+#include <algorithm>
+#include <iterator>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace {
 
@@ -35,6 +43,34 @@ constexpr Text table[] = {
     {4, 2760, 2040, 255, 255, "s", 12},
 };
 
+// A player's keys in the table: the Label1 index, and where a key's name goes when the player
+// has keys of their own: under the player's heading, as wide as the column.
+struct KeyCell {
+    int player;
+    PaddleDirection direction;
+    int index;
+    double left;
+};
+constexpr double nameWidth = 1320;
+constexpr KeyCell keyCells[] = {
+    {1, PaddleDirection::Left, 6, 1080},
+    {1, PaddleDirection::Right, 7, 1080},
+    {2, PaddleDirection::Left, 3, 2520},
+    {2, PaddleDirection::Right, 4, 2520},
+};
+
+const Text& textOf(int index)
+{
+    return *std::find_if(std::begin(table), std::end(table),
+                         [index](const Text& t) { return t.index == index; });
+}
+
+// The game's other keys, beside the instructions: twips.
+constexpr double panelLeft = 4080, panelWidth = 3240, rowTop = 690, rowHeight = 540;
+// In each row the key, then what it does.
+constexpr double keyWidth = 1080, useLeft = panelLeft + keyWidth + 60,
+                 useWidth = panelLeft + panelWidth - useLeft;
+
 void whiteOnBlack(platform::Label& label, const QString& caption, double left, double top,
                   double width, double height)
 {
@@ -51,8 +87,9 @@ void rule(platform::Line& line, double y)
 
 } // namespace
 
+// The instructions take the left 3900 twips; the other keys the room to their right.
 HowToPlay::HowToPlay()
-    : Form({tr("Instructions"), 2730, 1845, 3900, 5130, Qt::black})
+    : Form({tr("Instructions"), 2730, 1845, 7440, 5130, Qt::black})
 {
     const QString sansSerif = QStringLiteral("MS Sans Serif");
     for (const Text& t : table) {
@@ -77,9 +114,80 @@ HowToPlay::HowToPlay()
     for (auto* line : {&Line1, &Line2, &Line3})
         addControl(*line);
 
+    addOtherKeys();
+
     Command1 = platform::makeCommandButton(this, tr("Back"), {120, 4320, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->setFocus();
+}
+
+// Beside the instructions, apart from them: the keys that are not a paddle's.
+void HowToPlay::addOtherKeys()
+{
+    using input::keynames::symbolLabel;
+    whiteOnBlack(OtherKeys, tr("Other keys"), panelLeft, 120, panelWidth, 375);
+    OtherKeys.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 13.5));
+    addControl(OtherKeys);
+    Line4.setPoints(3960, 120, 3960, 5010);
+    Line5.setPoints(panelLeft, 600, panelLeft + panelWidth, 600);
+    for (auto* line : {&Line4, &Line5}) {
+        line->setColour(Qt::white);
+        addControl(*line);
+    }
+    const std::pair<QString, QString> rows[] = {
+        {tr("%1 or %2").arg(symbolLabel(XKB_KEY_p), symbolLabel(XKB_KEY_Pause)),
+         tr("Pause the game, or go on")},
+        {symbolLabel(XKB_KEY_m), tr("Sound off, or on again")},
+        {symbolLabel(XKB_KEY_F11), tr("The field fills the screen, or not")},
+        {tr("Ctrl+Plus"), tr("Larger windows")},
+        {tr("Ctrl+Minus"), tr("Smaller windows")},
+        {tr("Ctrl+0"), tr("Windows at their normal size")},
+        {tr("1 to 4"), tr("Start a mode, on the mode select")},
+        {symbolLabel(XKB_KEY_F2), tr("Options, between games")},
+    };
+    static_assert(std::size(rows) == decltype(OtherKey)::upper + 1);
+    const QFont font = platform::fontOf(QStringLiteral("MS Sans Serif"), 9.75);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        const double top = rowTop + i * rowHeight;
+        whiteOnBlack(OtherKey(i), rows[i].first, panelLeft, top, keyWidth, rowHeight);
+        whiteOnBlack(OtherKeyUse(i), rows[i].second, useLeft, top, useWidth, rowHeight);
+        for (auto* label : {&OtherKey(i), &OtherKeyUse(i)}) {
+            label->setFont(font);
+            addControl(*label);
+        }
+    }
+}
+
+// The players' keys in effect: the table as it stands for the standard keys, and each key's
+// name, as Options names it, for a player who has keys of their own.
+void HowToPlay::showKeys()
+{
+    const input::BothPlayersKeys& keys = options::settings().values().players.keys;
+    for (const KeyCell& cell : keyCells) {
+        const Text& t = textOf(cell.index);
+        auto& label = Label1(cell.index);
+        if (keys[std::size_t(cell.player - 1)].isStandard()) {
+            label.move(t.left, t.top, t.width, t.height);
+            label.setCaption(tr(t.caption));
+        } else {
+            label.move(cell.left, t.top, nameWidth, t.height);
+            label.setCaption(input::keyLabel(keys, cell.player, cell.direction));
+        }
+    }
+}
+
+void HowToPlay::showEvent(QShowEvent* event)
+{
+    // Keys may have been rebound in Options since the last visit, or the keyboard's layout changed.
+    input::keynames::reload();
+    showKeys();
+    Form::showEvent(event);
+}
+
+void HowToPlay::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    if (keyCode == platform::vbKeyEscape && !keyIsRepeat())
+        Command1_Click();
 }
 
 void HowToPlay::Form_Unload()

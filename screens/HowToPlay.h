@@ -26,9 +26,21 @@ public:
     platform::Line Line1, Line2, Line3;
     QPushButton* Command1; // Back
 
+    // Beside them, the game's other keys under their heading, set apart by Line4.
+    platform::Label OtherKeys;
+    platform::FixedArray<platform::Label, 0, 7> OtherKey;    // a key's name
+    platform::FixedArray<platform::Label, 0, 7> OtherKeyUse; // what it does
+    platform::Line Line4, Line5;
+
+    // Shows the players' keys in effect (it does so each time the window shows).
+    void showKeys();
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void Form_KeyDown(int keyCode, int shift) override;
     void Form_Unload() override;
 
 private:
+    void addOtherKeys();
     void Command1_Click();
 };

@@ -36,8 +36,12 @@ constexpr double lines[18][4] = {
 
 } // namespace
 
+// The title screen keeps its 5850 x 4680 twips as drawn; Options and Network have a strip of
+// their own below, clear of the art, so the window is that much taller.
+constexpr double artHeight = 4680, stripHeight = 720;
+
 StartingScreen::StartingScreen()
-    : Form({QStringLiteral("Vurod Bopple"), 1800, 1335, 5850, 4680, Qt::black})
+    : Form({QStringLiteral("Vurod Bopple"), 1800, 1335, 5850, artHeight + stripHeight, Qt::black})
 {
     // The title goes underneath: a circle's edge overlaps its black margin.
     Image1.move(240, 480, 5250, 1350);
@@ -58,14 +62,21 @@ StartingScreen::StartingScreen()
         addControl(Line(i));
     }
 
+    // The strip: a shade apart from the art, so that the streaks that run off the art's bottom
+    // edge still end at an edge.
+    Strip.move(0, artHeight, 5850, stripHeight);
+    Strip.setFill(QColor(40, 40, 40));
+    Strip.setBorder(QColor(), 0);
+    addControl(Strip);
+
     using platform::makeCommandButton;
     Command1 = makeCommandButton(this, tr("Play"), {360, 2640, 1575, 615});
     Command2 = makeCommandButton(this, tr("Quit"), {3960, 2640, 1575, 615});
     Command3 = makeCommandButton(this, tr("How to Play"), {360, 3840, 1575, 615});
     Command4 = makeCommandButton(this, tr("About"), {3960, 3840, 1575, 615});
-    // Side by side in the free strip between the rule and the buttons, clear of the streaks.
-    Command5 = makeCommandButton(this, tr("Options"), {2220, 2145, 1200, 390});
-    Command6 = makeCommandButton(this, tr("&Network"), {3540, 2145, 1200, 390});
+    // Under the columns of the buttons above.
+    Command5 = makeCommandButton(this, tr("&Options"), {360, artHeight + 120, 1575, 480});
+    Command6 = makeCommandButton(this, tr("&Network"), {3960, artHeight + 120, 1575, 480});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -78,8 +89,7 @@ StartingScreen::StartingScreen()
 
 void StartingScreen::Form_KeyDown(int keyCode, int /*shift*/)
 {
-    constexpr int vbKeyF2 = platform::vbKeyF1 + 1;
-    if (keyCode == vbKeyF2)
+    if (keyCode == platform::vbKeyF2)
         Command5_Click();
 }
 
@@ -113,8 +123,12 @@ void StartingScreen::Command4_Click()
 
 void StartingScreen::Command5_Click()
 {
-    Hide();
-    options::window().Show();
+    openOptions(*this);
+}
+
+void StartingScreen::openOptions(platform::Form& from)
+{
+    options::window().openFrom(from);
 }
 
 void StartingScreen::Command6_Click()

@@ -21,9 +21,13 @@ class StartingScreen : public platform::Form {
 public:
     StartingScreen();
 
+    // F2 here and on the windows between games: Options, which goes back to `from` when closed.
+    void openOptions(platform::Form& from);
+
     platform::Image Image1; // the title
     platform::FixedArray<platform::Shape, 0, 4> Shape1;
     platform::FixedArray<platform::Line, 1, 18> Line; // Line1 to Line18
+    platform::Shape Strip;                            // under Options and Network
     QPushButton* Command1;                            // Play
     QPushButton* Command2;                            // Quit
     QPushButton* Command3;                            // How to Play

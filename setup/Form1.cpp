@@ -11,6 +11,7 @@
 #include "setup/MainScreen.h"
 
 #include "platform/Convert.h"
+#include "platform/KeyCodes.h"
 #include "platform/Runtime.h"
 #include "platform/RuntimeError.h"
 #include "platform/WindowedControls.h"
@@ -146,6 +147,13 @@ void Form1::Command1_Click()
     Module1::StartRound(); // the dialog stays up until the countdown is over
     --startsCounting_;
     Hide();
+}
+
+void Form1::Form_KeyDown(int keyCode, int /*shift*/)
+{
+    // Esc is Cancel; a text box passes it on, as it does not take it.
+    if (keyCode == platform::vbKeyEscape && !keyIsRepeat())
+        Command2_Click();
 }
 
 void Form1::Command2_Click()

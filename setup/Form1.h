@@ -43,6 +43,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_KeyDown(int keyCode, int shift) override;
 
 private:
     // Round starts of this dialog still counting down (a second OK nests one

@@ -12,6 +12,7 @@
 #include "screens/StartingScreen.h"
 #include "setup/Form1.h"
 
+#include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
 const MainScreen::Preset MainScreen::classic{0, true, 40, 50, std::nullopt, 10, false, false, 170};
@@ -65,6 +66,14 @@ void MainScreen::Form_KeyDown(int keyCode, int shift)
     if (shift & ctrlOrAlt)
         return;
     switch (keyCode) {
+    case platform::vbKeyEscape:
+        // A held Esc that left the window before this one goes no further.
+        if (!keyIsRepeat())
+            Command1_Click();
+        break;
+    case platform::vbKeyF2:
+        Forms::startingScreen().openOptions(*this);
+        break;
     case '1':
         StartPreset(classic);
         break;

@@ -457,7 +457,8 @@ private slots:
     }
 
     // About has no title bar, so it draws its own raised edge: light on the top and left, dark
-    // on the bottom and right, two pixels wide, all round, under its controls.
+    // on the bottom and right, two pixels wide, all round, over its controls as a window's
+    // border is: the frame, flush with the top, does not cut the edge's top side.
     void aboutDrawsItsEdge_data() { addScales(); }
     void aboutDrawsItsEdge()
     {
@@ -466,13 +467,10 @@ private slots:
         About& about = Forms::about();
         const QColor background = about.palette().color(QPalette::Window);
 
-        // Under the controls: the frame's border runs over it.
-        const QImage withFrame = renderWindow(about, dpr);
-        QCOMPARE(withFrame.pixelColor(device(100, dpr), 0).rgb(),
-                 about.Frame1.borderColour().rgb());
-
-        about.Frame1.setVisible(false);
         const QImage image = renderWindow(about, dpr);
+        // The frame is there, inside the edge.
+        QCOMPARE(image.pixelColor(device(8, dpr), device(100, dpr)).rgb(),
+                 about.Frame1.borderColour().rgb());
         const QRect all = image.rect();
         const int edge = 2 * device(1, dpr); // two rings of whole device pixels
         const struct {

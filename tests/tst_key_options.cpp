@@ -12,6 +12,7 @@
 #include "options/KeyTest.h"
 #include "options/Options.h"
 #include "platform/Zoom.h"
+#include "screens/HowToPlay.h"
 #include "screens/StartingScreen.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The Options window's players and keys as a player uses them, and the key test.
+// The Options window's players and keys as a player uses them, the key test, and the
+// instructions that name the keys.
 class TestKeyOptions : public QObject {
     Q_OBJECT
 
@@ -221,6 +223,100 @@ private slots:
         activate(t);
         keys::type(Qt::Key_Escape);
         QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+    }
+
+    // How to Play names the keys in effect, as Options names them, for a player with keys of
+    // their own; the standard keys keep the table's own words.
+    void instructionsNameTheKeys_data()
+    {
+        QTest::addColumn<QString>("player1"); // keys as saved
+        QTest::addColumn<QString>("player2");
+        QTest::addColumn<QStringList>("shown"); // 1 left, 1 right, 2 left, 2 right
+        QTest::newRow("standard") << "default"
+                                  << "default" << QStringList{"left key", "right key", "a", "s"};
+        QTest::newRow("player 1's left on Q") << "AD01 RGHT"
+                                              << "default" << QStringList{"Q", "Right", "a", "s"};
+        QTest::newRow("player 2 on J and K")
+            << "default"
+            << "AC07 AC08" << QStringList{"left key", "right key", "J", "K"};
+        QTest::newRow("long names")
+            << "LFSH RTSH"
+            << "LCTL CAPS" << QStringList{"Left Shift", "Right Shift", "Left Ctrl", "Caps Lock"};
+    }
+    void instructionsNameTheKeys()
+    {
+        QFETCH(QString, player1);
+        QFETCH(QString, player2);
+        QFETCH(QStringList, shown);
+        options::Values values;
+        values.players.keys = {*input::parsePlayerKeys(player1), *input::parsePlayerKeys(player2)};
+        options::change(values);
+        HowToPlay& h = static_cast<HowToPlay&>(fx->openWindow("HowToPlay"));
+        const QStringList captions{h.Label1(6).caption(), h.Label1(7).caption(),
+                                   h.Label1(3).caption(), h.Label1(4).caption()};
+        QCOMPARE(captions, shown);
+        // Each name whole, in its column, at the table's size.
+        for (int i : {6, 7, 3, 4}) {
+            const platform::Label& label = h.Label1(i);
+            QVERIFY2(label.fittedFont().pixelSize() == label.font().pixelSize(),
+                     qPrintable(label.caption()));
+            QVERIFY(label.left() + label.width() <= (i == 6 || i == 7 ? 2520 : 3900));
+        }
+    }
+
+    // Beside the instructions, clear of them, the game's other keys, each named with what it
+    // does.
+    void instructionsListTheOtherKeys()
+    {
+        HowToPlay& h = static_cast<HowToPlay&>(fx->openWindow("HowToPlay"));
+        QStringList keys;
+        for (int i = 0; i <= 7; ++i) {
+            keys << h.OtherKey(i).caption();
+            QVERIFY(!h.OtherKeyUse(i).caption().isEmpty());
+            for (const platform::Label* label : {&h.OtherKey(i), &h.OtherKeyUse(i)}) {
+                QVERIFY2(label->left() >= 3900, qPrintable(label->caption())); // right of the rest
+                QVERIFY(label->left() + label->width() <= h.layoutSize().width() * 15);
+                QVERIFY2(label->fittedFont().pixelSize() == label->font().pixelSize(),
+                         qPrintable(label->caption()));
+            }
+        }
+        QCOMPARE(keys, (QStringList{"P or Pause", "M", "F11", "Ctrl+Plus", "Ctrl+Minus", "Ctrl+0",
+                                    "1 to 4", "F2"}));
+        QVERIFY(h.OtherKeys.left() >= 3900);
+    }
+
+    // The instructions do not go stale: a key rebound in Options shows on the next visit.
+    void instructionsFollowARebinding()
+    {
+        HowToPlay& h = static_cast<HowToPlay&>(fx->openWindow("HowToPlay"));
+        QCOMPARE(h.Label1(6).caption(), QString("left key"));
+        QCOMPARE(h.Label1(6).width(), 855.0);
+        QTest::mouseClick(h.Command1, Qt::LeftButton);
+        activate(Forms::startingScreen());
+        keys::type(Qt::Key_F2);
+        activate(options::window());
+        QAbstractButton* button = control("Player 1 left: Left");
+        QVERIFY(button);
+        button->setFocus();
+        keys::type(Qt::Key_Space);
+        key(button, QEvent::KeyPress, Qt::Key_Q, "AD01");
+        key(button, QEvent::KeyRelease, Qt::Key_Q, "AD01");
+        QVERIFY(control("Player 1 left: Q"));
+        QTest::mouseClick(options::window().Command2, Qt::LeftButton);
+        activate(Forms::startingScreen());
+        QTest::mouseClick(Forms::startingScreen().Command3, Qt::LeftButton);
+        QCOMPARE(fx->visibleWindows(), QStringList{"HowToPlay"});
+        QCOMPARE(h.Label1(6).caption(), QString("Q"));
+        QCOMPARE(h.Label1(7).caption(), QString("Right"));
+        QCOMPARE(h.Label1(3).caption(), QString("a"));
+
+        // Back to the standard keys: the table as it was, at its places.
+        QTest::mouseClick(h.Command1, Qt::LeftButton);
+        options::resetToDefaults();
+        QTest::mouseClick(Forms::startingScreen().Command3, Qt::LeftButton);
+        QCOMPARE(h.Label1(6).caption(), QString("left key"));
+        QCOMPARE(h.Label1(6).width(), 855.0);
+        QCOMPARE(h.Label1(7).caption(), QString("right key"));
     }
 
     // The hint shows when a bound key's press comes in the same report as the

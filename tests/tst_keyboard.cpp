@@ -113,6 +113,65 @@ private slots:
         QCOMPARE(platform::takeMessages(), QStringList());
     }
 
+    // Esc backs out of every window that has a way back, whichever control has the focus:
+    // it presses Back, Exit or Cancel.
+    void escBacksOut_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("instructions") << "HowToPlay" << 0 << QStringList{"StartingScreen"};
+        QTest::newRow("mode select, on Custom Rules")
+            << "MainScreen" << 0 << QStringList{"StartingScreen"};
+        QTest::newRow("mode select, on Exit") << "MainScreen" << 1 << QStringList{"StartingScreen"};
+        QTest::newRow("custom rules, in a text box") << "Form1" << 0 << QStringList{"MainScreen"};
+        QTest::newRow("custom rules, on a speed option")
+            << "Form1" << 1 << QStringList{"MainScreen"};
+        QTest::newRow("custom rules, on a check box") << "Form1" << 2 << QStringList{"MainScreen"};
+        QTest::newRow("custom rules, on OK") << "Form1" << 3 << QStringList{"MainScreen"};
+        QTest::newRow("result, on Play Again!") << "WinForm" << 0 << QStringList{"StartingScreen"};
+        QTest::newRow("result, on Exit") << "WinForm" << 1 << QStringList{"StartingScreen"};
+    }
+    void escBacksOut()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, tabs);
+        QFETCH(QStringList, after);
+        fx->openWindow(window);
+        for (int n = 0; n < tabs; ++n)
+            type(Qt::Key_Tab);
+        type(Qt::Key_Escape);
+        QCOMPARE(fx->visibleWindows(), after);
+        QCOMPARE(platform::takeMessages(), QStringList());
+        QVERIFY(!platform::hasEnded());
+    }
+
+    // A held Esc goes back one window: its repeats reach the next window and must not leave
+    // that one too (the Esc that ends a game would skip the result).
+    void heldEscGoesBackOnce_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("field to result") << "PingBopple" << QStringList{"WinForm"};
+        QTest::newRow("custom rules to mode select") << "Form1" << QStringList{"MainScreen"};
+        QTest::newRow("mode select to start") << "MainScreen" << QStringList{"StartingScreen"};
+        QTest::newRow("instructions to start") << "HowToPlay" << QStringList{"StartingScreen"};
+    }
+    void heldEscGoesBackOnce()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, after);
+        fx->openWindow(window);
+        QTest::keyPress(keys::activeWindow(), Qt::Key_Escape);
+        QCOMPARE(fx->visibleWindows(), after);
+        for (int n = 0; n < 3; ++n) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b", true);
+            QWidget* focus = QApplication::focusWidget();
+            QApplication::sendEvent(focus ? focus : QApplication::activeWindow(), &repeat);
+        }
+        QCOMPARE(fx->visibleWindows(), after);
+    }
+
     // A held Return presses once: its repeats must not press the button that
     // the next window focuses.
     void heldReturnPressesOnce()

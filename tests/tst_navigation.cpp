@@ -95,8 +95,30 @@ private slots:
         Forms::pingBopple();
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
         StartingScreen& s = Forms::startingScreen();
-        QCOMPARE(s.size(), QSize(390, 312));
+        QCOMPARE(s.size(), QSize(390, 360));   // the art's 312, and the row under it
         QCOMPARE(s.focusWidget(), s.Command1); // the Tab cycle: tst_keyboard
+    }
+
+    // Options and Network have a row of their own, under the art and clear of it: no rule,
+    // circle, streak or title reaches into their place or the margin round it.
+    void startScreenAdditionsClearOfTheArt()
+    {
+        StartingScreen& s = Forms::startingScreen();
+        for (QPushButton* button : {s.Command5, s.Command6}) {
+            QVERIFY2(button->text().contains(u'&'), "no access key");
+            const QRect place = button->geometry().adjusted(-6, -6, 6, 6);
+            QVERIFY(s.rect().contains(place));
+            for (const platform::LightControl* art : s.zOrder()) {
+                if (art->paintArea().contains(place))
+                    continue; // the row's own background
+                QVERIFY2(!art->paintArea().intersects(place),
+                         qPrintable(QStringLiteral("%1 touches art at %2")
+                                        .arg(button->text())
+                                        .arg(art->paintArea().top())));
+            }
+            for (QPushButton* other : {s.Command1, s.Command2, s.Command3, s.Command4})
+                QVERIFY(!other->geometry().intersects(place));
+        }
     }
 
     void moves_data()
@@ -262,7 +284,7 @@ private slots:
 
     void sizesOfTheOtherWindows()
     {
-        QCOMPARE(Forms::howToPlay().size(), QSize(260, 342));
+        QCOMPARE(Forms::howToPlay().size(), QSize(496, 342)); // the other keys beside
         QCOMPARE(Forms::form1().size(), QSize(211, 239));
         QCOMPARE(Forms::howToPlay().Label3.caption().back(), QChar(' '));
         QCOMPARE(Forms::howToPlay().focusWidget(), Forms::howToPlay().Command1);

@@ -10,6 +10,7 @@
 #include "game/Forms.h"
 #include "game/PingBopple.h"
 #include "options/Apply.h"
+#include "options/KeyTest.h"
 #include "options/Options.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
@@ -125,6 +126,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Options clicked") << "click";
         QTest::newRow("F2 on the start screen") << "F2";
+        QTest::newRow("Alt+O, its access key") << "Alt+O";
         QTest::newRow("Space after four Tabs") << "Tab";
     }
     void opens()
@@ -135,13 +137,16 @@ private slots:
             QTest::mouseClick(s.Command5, Qt::LeftButton);
         } else if (how == "F2") {
             type(Qt::Key_F2);
+        } else if (how == "Alt+O") {
+            type(Qt::Key_O, Qt::AltModifier);
         } else {
             for (int n = 0; n < 4; ++n)
                 type(Qt::Key_Tab);
             QCOMPARE(focusName(), QString("Options"));
             type(Qt::Key_Space);
         }
-        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+        // A mnemonic clicks after a moment.
+        QTRY_COMPARE(fx->visibleWindows(), QStringList{"Options"});
         QCOMPARE(options::window().windowTitle(), QString("Options"));
         activate(options::window());
         QCOMPARE(focusName(), QString("100 %"));
@@ -218,6 +223,68 @@ private slots:
         QCOMPARE(platform::takeMessages(), QStringList());
         QCOMPARE(inEffect(), Values());
         QVERIFY2(!QFileInfo::exists(SettingsHome::path()), "closing wrote the settings");
+    }
+
+    // F2 opens Options from the windows between games too, and Options goes back to the
+    // window it was opened from, also after a visit to the key test.
+    void f2OpensAndReturns_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("how");
+        for (const char* from : {"StartingScreen", "MainScreen", "WinForm"})
+            for (const char* how : {"Close", "Esc", "close box", "key test"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(from, how))) << from << how;
+    }
+    void f2OpensAndReturns()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, how);
+        fx->openWindow(from);
+        type(Qt::Key_F2);
+        QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+        Options& o = options::window();
+        activate(o);
+        if (how == "Close") {
+            QTest::mouseClick(o.Command2, Qt::LeftButton);
+        } else if (how == "Esc") {
+            type(Qt::Key_Escape);
+        } else if (how == "close box") {
+            o.close();
+        } else {
+            QTest::mouseClick(o.Command3, Qt::LeftButton);
+            activate(options::keyTest());
+            type(Qt::Key_Escape);
+            QCOMPARE(fx->visibleWindows(), QStringList{"Options"});
+            activate(o);
+            type(Qt::Key_Escape);
+        }
+        QCOMPARE(fx->visibleWindows(), QStringList{from});
+        QVERIFY(!platform::hasEnded());
+        // The next visit from the start screen goes back there, not to the window before.
+        if (from != "StartingScreen") {
+            for (platform::Form* w : Forms::loadedWindows())
+                w->Hide();
+            QTest::mouseClick(startScreen().Command5, Qt::LeftButton);
+            QTest::mouseClick(o.Command2, Qt::LeftButton);
+            QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
+        }
+    }
+
+    // Not during a game, and not from the About screen, which only a character key leaves.
+    void f2ElsewhereDoesNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("field") << "PingBopple";
+        QTest::newRow("about") << "About";
+        QTest::newRow("custom rules") << "Form1";
+        QTest::newRow("instructions") << "HowToPlay";
+    }
+    void f2ElsewhereDoesNothing()
+    {
+        QFETCH(QString, window);
+        fx->openWindow(window);
+        type(Qt::Key_F2);
+        QCOMPARE(fx->visibleWindows(), QStringList{window});
     }
 
     // Each control, by mouse or by key, puts its value into effect at once and

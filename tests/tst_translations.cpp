@@ -56,6 +56,9 @@ class TestTranslations : public QObject {
         static const QStringList names{"Vurod Bopple", "Orvandel", "OK", "a", "s"};
         if (names.contains(text) || !text.contains(QRegularExpression("[A-Za-z]")))
             return true;
+        // A key's name: a letter, a function key, a chord with Ctrl.
+        if (QRegularExpression("^(Ctrl\\+)?([A-Z0-9]|F[0-9]+|Plus|Minus)$").match(text).hasMatch())
+            return true;
         for (const i18n::Language& language : i18n::languages())
             if (text == language.name)
                 return true;
@@ -67,7 +70,7 @@ class TestTranslations : public QObject {
     {
         static const QHash<QString, QStringList> words{
             {"de", {"Version 1.0", "Party Bopple", "&Port:", "P&ort:", "Status"}},
-            {"fr", {"Options", "Version 1.0", "Volume"}},
+            {"fr", {"Options", "&Options", "Version 1.0", "Volume"}},
             {"es", {}},
             {"pt_BR", {"Volume", "Status"}},
             {"pl", {"&Port:", "P&ort:"}},

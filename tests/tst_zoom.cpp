@@ -124,9 +124,9 @@ private slots:
         QTest::addColumn<QString>("control"); // empty: the window has no windowed control
         QTest::addColumn<QRect>("place");     // in its parent
         QTest::newRow("start 150")
-            << "StartingScreen" << 150 << QSize(585, 468) << "Play" << QRect(36, 264, 158, 62);
+            << "StartingScreen" << 150 << QSize(585, 540) << "Play" << QRect(36, 264, 158, 62);
         QTest::newRow("start 300")
-            << "StartingScreen" << 300 << QSize(1170, 936) << "Play" << QRect(72, 528, 315, 123);
+            << "StartingScreen" << 300 << QSize(1170, 1080) << "Play" << QRect(72, 528, 315, 123);
         QTest::newRow("modes 150")
             << "MainScreen" << 150 << QSize(491, 299) << "Custom Rules" << QRect(36, 228, 182, 62);
         QTest::newRow("modes 300")
@@ -142,9 +142,9 @@ private slots:
         QTest::newRow("result 300")
             << "WinForm" << 300 << QSize(936, 435) << "Play Again!" << QRect(72, 240, 315, 123);
         QTest::newRow("instructions 150")
-            << "HowToPlay" << 150 << QSize(390, 513) << "Back" << QRect(12, 432, 158, 62);
+            << "HowToPlay" << 150 << QSize(744, 513) << "Back" << QRect(12, 432, 158, 62);
         QTest::newRow("instructions 300")
-            << "HowToPlay" << 300 << QSize(780, 1026) << "Back" << QRect(24, 864, 315, 123);
+            << "HowToPlay" << 300 << QSize(1488, 1026) << "Back" << QRect(24, 864, 315, 123);
         QTest::newRow("about 150") << "About" << 150 << QSize(647, 282) << "" << QRect();
         QTest::newRow("about 300") << "About" << 300 << QSize(1293, 564) << "" << QRect();
     }

@@ -6,8 +6,8 @@
 
 # shellcheck source-path=SCRIPTDIR
 # The whole game by keyboard alone: Tab cycles through exactly each window's controls (a full
-# cycle comes back to the first one), Return, Enter and Space press the focused button, and the
-# focused button shows its focus frame from the start.
+# cycle comes back to the first one), Return, Enter and Space press the focused button, the
+# focused button shows its focus frame from the start, and Esc backs out.
 # Usage: keyboard.sh GAME ARTEFACT_DIR
 source "$(dirname "$0")/lib.sh"
 e2e_begin keyboard "$1" "$2"
@@ -82,6 +82,16 @@ e2e_key Escape
 e2e_expect result
 # Result: Play Again!, Exit.
 tab_then 3 Return start
+# Esc backs out of every window that has a way back (the clicks leave the focus on Play).
+e2e_go start.howto instructions
+e2e_key Escape
+e2e_expect start
+e2e_go start.play modes
+e2e_go modes.custom custom
+e2e_key Escape
+e2e_expect modes
+e2e_key Escape
+e2e_expect start
 e2e_key Tab Return # Quit
 e2e_expect_exit 1000
 e2e_end

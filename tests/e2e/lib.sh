@@ -30,12 +30,12 @@ E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the X server's screen, in device pixels
 # Client area of each window, in logical pixels (size + position on the screen), and its
 # caption; "-" marks a window whose caption nobody sees.
 declare -A E2E_GEOMETRY=(
-    [start]="390x312+120+89"
+    [start]="390x360+120+89"
     [modes]="327x199+154+144"
     [custom]="211x239+189+109"
     [field]="322x234+141+123"
     [result]="312x145+154+172"
-    [instructions]="260x342+182+123"
+    [instructions]="496x342+182+123"
     [about]="431x188+72+128"
 )
 declare -A E2E_CAPTION=(

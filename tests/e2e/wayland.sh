@@ -168,7 +168,7 @@ env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_SCREEN_SCALE_FACTORS -u QT_SCAL
     XDG_CONFIG_HOME="$art/config" "$game" >"$art/game.log" 2>&1 &
 game_pid=$!
 
-expect "StartingScreen 390x312"
+expect "StartingScreen 390x360"
 # The title is drawn in green: once its pixels reach the compositor, the window is on the screen.
 for _ in $(seq 20); do
     green=$(count_colour 'rgb(0,200,0)' 25%)
@@ -203,7 +203,7 @@ check "a Party game has its balls on the screen (at best $best red patches, $bes
 ask key PingBopple Escape
 expect "WinForm 312x145"
 click WinForm "168 80 105 41" # Exit
-expect "StartingScreen 390x312"
+expect "StartingScreen 390x360"
 click StartingScreen "264 176 105 41" # Quit
 status=0
 for _ in $(seq 100); do

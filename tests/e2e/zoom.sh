@@ -17,8 +17,8 @@ e2e_begin zoom "$1" "$2"
 
 # The same windows, zoomed (their centre stays, inside the screen) and full screen. At 250 %
 # the Options window would be wider than the screen.
-E2E_GEOMETRY[start150]="585x468+23+11"
-E2E_GEOMETRY[start200]="780x624+0+0"
+E2E_GEOMETRY[start150]="585x540+23+0"
+E2E_GEOMETRY[start200]="780x720+0+0"
 E2E_GEOMETRY[fullfield]="1280x1024+0+0"
 E2E_CAPTION[start150]="Vurod Bopple"
 E2E_CAPTION[start200]="Vurod Bopple"
