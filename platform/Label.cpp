@@ -176,6 +176,9 @@ const Label::Fit& Label::fit(qreal scale) const
     fit_.offset = ink.isEmpty() ? QPointF()
                                 : QPointF(inside(ink.left(), ink.right(), box.width()),
                                           inside(ink.top(), ink.bottom(), box.height()));
+    // Centred on its ink, which is what the eye measures in a box that shows.
+    if (!ink.isEmpty() && (alignment_ & Qt::AlignVCenter) && ink.height() <= box.height())
+        fit_.offset.setY(std::round((box.height() - ink.height()) / 2 - ink.top()));
     return fit_;
 }
 

@@ -27,6 +27,8 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // Left, right or centred across the box; Qt::AlignVCenter also centres the ink down it (the
+    // caption starts at the top otherwise).
     void setAlignment(Qt::Alignment alignment);
     void setColours(QColor text, QColor back); // an invalid back colour is transparent
     void setFont(const QFont& font);

@@ -108,6 +108,15 @@ class TestTranslations : public QObject {
             std::vector<std::function<void()>> shown;
             for (const char* text : {"Player 1 Wins!", "Player 2 Wins!", "   Tie Game!"})
                 shown.push_back([text] { Forms::winForm().Label1.setCaption(WinForm::tr(text)); });
+            shown.push_back([] { Forms::winForm().showScore(108, 99); });
+            return shown;
+        }
+        if (window == "PingBopple") {
+            std::vector<std::function<void()>> shown;
+            for (const char* text : {"Sound off", "Sound on"})
+                shown.push_back([text] {
+                    Forms::pingBopple().Note.show(QCoreApplication::translate("MuteKey", text));
+                });
             return shown;
         }
         if (window == "KeyTest")
