@@ -79,11 +79,15 @@ const Colours& coloursFor(bool highContrast)
     return highContrast ? highContrastColours : plainColours;
 }
 
+// Pixels of the walls' outline, which the labels on them leave showing.
+constexpr int wallOutline = 1;
+
 void wallLabel(Label& label, const QString& caption, double left, double top, double height)
 {
     label.move(left, top, 375, height);
     label.setCaption(caption);
     label.setAlignment(Qt::AlignHCenter);
+    label.setSideEdge(wallOutline);
 }
 
 void obstacle(Shape& shape, double left, double top, double width, double height)
@@ -315,7 +319,7 @@ void PingBopple::setHighContrast(bool on)
     setPalette(colours);
     for (int wall : {0, 3}) {
         Object(wall).setFill(c.wall);
-        Object(wall).setBorder(c.wallEdge);
+        Object(wall).setBorder(c.wallEdge, wallOutline);
     }
     for (int paddle : {1, 2}) {
         Object(paddle).setFill(c.paddle);

@@ -289,7 +289,7 @@ private slots:
     {
         QFETCH(bool, paused);
         soundOn();
-        fx->startGame(Rules::classicMode());
+        fx->startGame(Rules::party()); // no new countdown when a ball is lost
         PingBopple& field = fx->field();
         const FieldNote& note = field.Note;
         if (paused)
