@@ -217,8 +217,11 @@ const Label::Fit& Label::fit(qreal scale) const
     // Moved by whole device pixels, the text is drawn exactly as measured.
     fit_.offset = QPointF();
     if (!ink.isEmpty()) {
-        fit_.offset = QPointF(inside(ink.left(), ink.right(), room.left(), room.right(), scale),
-                              inside(ink.top(), ink.bottom(), room.top(), room.bottom(), scale));
+        // Laid out across the room, from its left.
+        const double x = room.left();
+        fit_.offset =
+            QPointF(x + inside(x + ink.left(), x + ink.right(), room.left(), room.right(), scale),
+                    inside(ink.top(), ink.bottom(), room.top(), room.bottom(), scale));
         // Centred on its ink, which is what the eye measures in a box that shows.
         if ((alignment_ & Qt::AlignVCenter) && ink.height() <= room.height())
             fit_.offset.setY(std::round(((room.height() - ink.height()) / 2 - ink.top()) * scale) /
