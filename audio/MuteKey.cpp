@@ -8,6 +8,7 @@
 
 #include "game/PingBopple.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace audio {
@@ -29,14 +30,19 @@ void MuteKey::installOn(PingBopple& field)
         new MuteKey(field);
 }
 
-bool MuteKey::eventFilter(QObject* /*watched*/, QEvent* event)
+bool MuteKey::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto chord =
             Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if (key->key() == Qt::Key_M && !key->isAutoRepeat() && !(key->modifiers() & chord))
+        if (key->key() == Qt::Key_M && !key->isAutoRepeat() && !(key->modifiers() & chord)) {
             setMuted(!isMuted());
+            // Nothing else on the screen tells the players which way it went.
+            static_cast<PingBopple*>(watched)->Note.show(
+                isMuted() ? QCoreApplication::translate("MuteKey", "Sound off")
+                          : QCoreApplication::translate("MuteKey", "Sound on"));
+        }
     }
     // The playfield sees the key as before.
     return false;

@@ -36,8 +36,7 @@ struct Colours {
     QColor ball, ballRim;
     int ballRimWidth; // pixels
     QColor wallText, digitText;
-    // No colour: the field's during a countdown, and none in play, where the
-    // frozen balls show round the letters.
+    // In a box of its own: over the frozen balls no colour of text reads.
     QColor pausedText, pausedBack;
 };
 
@@ -55,13 +54,13 @@ const Colours plainColours{.field = lightGrey,
                            .ballRimWidth = 2,
                            .wallText = Qt::white,
                            .digitText = Qt::black,
-                           .pausedText = Qt::black,
-                           .pausedBack = QColor()};
+                           .pausedText = Qt::white,
+                           .pausedBack = darkBlue};
 
 // For players who need strong contrast: a mid-dark blue field, on which white
 // stands at 8.7:1 and yellow at 8.1:1 while black still shows at 2.4:1, so the
 // balls' thick rims keep them apart from the field, each other and the
-// paddles. "Paused" gets a box of its own: over white balls no colour reads.
+// paddles.
 const Colours highContrastColours{.field = QColor(25, 65, 175),
                                   .wall = Qt::black,
                                   .wallEdge = Qt::yellow,
@@ -80,27 +79,21 @@ const Colours& coloursFor(bool highContrast)
     return highContrast ? highContrastColours : plainColours;
 }
 
+// Pixels of the walls' outline, which the labels on them leave showing.
+constexpr int wallOutline = 1;
+
 void wallLabel(Label& label, const QString& caption, double left, double top, double height)
 {
     label.move(left, top, 375, height);
     label.setCaption(caption);
     label.setAlignment(Qt::AlignHCenter);
+    label.setSideEdge(wallOutline);
 }
 
 void obstacle(Shape& shape, double left, double top, double width, double height)
 {
     shape.move(left, top, width, height);
     shape.setKind(Shape::RoundedRectangle);
-}
-
-// "Paused", over everything: a countdown digit, which sits in the middle too,
-// goes under the caption's box.
-void colourPaused(PingBopple& field, const Colours& c)
-{
-    QColor back = c.pausedBack;
-    if (!back.isValid() && field.LabelTime.isVisible())
-        back = c.field;
-    field.LabelPaused.setColours(c.pausedText, back);
 }
 
 // The whole part of a non-negative value.
@@ -164,7 +157,7 @@ PingBopple::PingBopple()
     // whole of the digit's box.
     LabelPaused.move(1380, 1455, 2070, 600);
     LabelPaused.setCaption(tr("Paused"));
-    LabelPaused.setAlignment(Qt::AlignHCenter);
+    LabelPaused.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     LabelPaused.setFont(LabelTime.font());
     LabelPaused.setVisible(false);
 
@@ -185,6 +178,7 @@ PingBopple::PingBopple()
         addControl(Ball(i));
     for (Label* label : {&LabelTime, &TimeLabel, &Label1, &Label2, &Label3})
         addControl(*label);
+    Note.addTo(*this);
     addControl(LabelPaused);
     setHighContrast(false);
 
@@ -313,7 +307,6 @@ void PingBopple::setPaused(bool paused)
     paused_ = paused;
     for (auto* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &WaitTimer})
         timer->setPaused(paused);
-    colourPaused(*this, coloursFor(highContrast_));
     LabelPaused.setVisible(paused);
 }
 
@@ -326,7 +319,7 @@ void PingBopple::setHighContrast(bool on)
     setPalette(colours);
     for (int wall : {0, 3}) {
         Object(wall).setFill(c.wall);
-        Object(wall).setBorder(c.wallEdge);
+        Object(wall).setBorder(c.wallEdge, wallOutline);
     }
     for (int paddle : {1, 2}) {
         Object(paddle).setFill(c.paddle);
@@ -339,7 +332,8 @@ void PingBopple::setHighContrast(bool on)
     for (Label* label : {&PlayerLabel(1), &PlayerLabel(2), &TimeLabel, &Label1, &Label2, &Label3})
         label->setColours(c.wallText, c.wall);
     LabelTime.setColours(c.digitText, c.field);
-    colourPaused(*this, c);
+    LabelPaused.setColours(c.pausedText, c.pausedBack);
+    Note.setColours(c.wallText, c.wall);
 }
 
 void PingBopple::applicationStateChanged(Qt::ApplicationState state)

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "FieldNote.h"
 #include "PaddleIntent.h"
 
 #include "platform/FixedArray.h"
@@ -40,6 +41,8 @@ public:
     platform::Label LabelTime; // countdown digit
     // "Paused", over everything while the game is paused.
     platform::Label LabelPaused;
+    // A word for the players for a moment, such as the sound going off.
+    FieldNote Note;
     platform::FixedArray<platform::Shape, 0, 12> Ball;
     platform::FixedArray<platform::Label, 1, 2> PlayerLabel;
     // 0 left wall, 1 top paddle (player 1), 2 bottom paddle (player 2), 3 right wall.

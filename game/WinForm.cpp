@@ -23,8 +23,9 @@ WinForm::WinForm()
     Label1.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 24));
     addControl(Label1);
 
-    // In the gap between the result text and the buttons.
-    LabelScore.move(720, 870, 3135, 300);
+    // Across the window, in the gap between the result text and the buttons: room for each
+    // player's name beside their number in every language.
+    LabelScore.move(0, 870, 4680, 285);
     LabelScore.setAlignment(Qt::AlignHCenter);
     LabelScore.setColours(Qt::white, Qt::black);
     LabelScore.setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 12));
@@ -40,7 +41,7 @@ WinForm::WinForm()
 
 void WinForm::showScore(int player1, int player2)
 {
-    LabelScore.setCaption(QStringLiteral("%1 : %2").arg(player1).arg(player2));
+    LabelScore.setCaption(tr("Player 1 %1 : %2 Player 2").arg(player1).arg(player2));
 }
 
 void WinForm::Form_KeyDown(int keyCode, int /*shift*/)

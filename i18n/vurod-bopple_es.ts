@@ -500,6 +500,17 @@
     </message>
 </context>
 <context>
+    <name>MuteKey</name>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWindow</name>
     <message>
         <source>Network Play</source>
@@ -855,6 +866,10 @@
     <message>
         <source>Exit</source>
         <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 : %2 Player 2</source>
+        <translation>Jugador 1 %1 : %2 Jugador 2</translation>
     </message>
 </context>
 </TS>

@@ -500,6 +500,17 @@
     </message>
 </context>
 <context>
+    <name>MuteKey</name>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWindow</name>
     <message>
         <source>Network Play</source>
@@ -855,6 +866,10 @@
     <message>
         <source>Exit</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 : %2 Player 2</source>
+        <translation>Joueur 1 %1 : %2 Joueur 2</translation>
     </message>
 </context>
 </TS>

@@ -501,6 +501,17 @@
     </message>
 </context>
 <context>
+    <name>MuteKey</name>
+    <message>
+        <source>Sound off</source>
+        <translation>Dźwięk wyłączony</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Dźwięk włączony</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWindow</name>
     <message>
         <source>Network Play</source>
@@ -856,6 +867,10 @@
     <message>
         <source>Exit</source>
         <translation>Do menu</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 : %2 Player 2</source>
+        <translation>Gracz 1 %1 : %2 Gracz 2</translation>
     </message>
 </context>
 </TS>

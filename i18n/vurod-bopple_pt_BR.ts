@@ -500,6 +500,17 @@
     </message>
 </context>
 <context>
+    <name>MuteKey</name>
+    <message>
+        <source>Sound off</source>
+        <translation>Som desligado</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Som ligado</translation>
+    </message>
+</context>
+<context>
     <name>NetworkWindow</name>
     <message>
         <source>Network Play</source>
@@ -855,6 +866,10 @@
     <message>
         <source>Exit</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Player 1 %1 : %2 Player 2</source>
+        <translation>Jogador 1 %1 : %2 Jogador 2</translation>
     </message>
 </context>
 </TS>

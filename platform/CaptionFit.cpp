@@ -98,6 +98,8 @@ std::vector<Overflow> overflowingCaptions(const Form& window)
             above.emplace_back(window.toLayout(place.topLeft()),
                                window.toLayout(place.bottomRight()));
     }
+    // Labels are fitted for each screen scale: a full screen one, too.
+    const qreal scale = window.view().scale * window.devicePixelRatioF();
     for (const LightControl* control : window.zOrder()) {
         const auto* label = dynamic_cast<const Label*>(control);
         if (!label || !label->isVisible() || label->caption().isEmpty())
@@ -107,6 +109,8 @@ std::vector<Overflow> overflowingCaptions(const Form& window)
                                         [&](const QRectF& r) { return r.intersects(ink); });
         if (hidden)
             found.push_back({QStringLiteral("Label under a control"), label->caption()});
+        else if (!label->fits(1) || !label->fits(scale))
+            found.push_back({QStringLiteral("Label cut off"), label->caption()});
         else if (label->fittedFont().pixelSize() < label->font().pixelSize())
             found.push_back({QStringLiteral("Label"), label->caption()});
     }

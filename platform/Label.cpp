@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -55,7 +56,10 @@ QRectF inkOf(const QTextLayout& layout, qreal scale)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    layout.draw(&painter, -area.topLeft());
+    // From a corner of a device pixel, as the label draws it: glyphs placed between two pixels
+    // are shaded otherwise.
+    const QPoint shift = (QPointF(-area.topLeft()) * scale).toPoint();
+    layout.draw(&painter, QPointF(shift) / scale);
     painter.end();
 
     int left = image.width(), top = image.height(), right = 0, bottom = 0;
@@ -72,16 +76,33 @@ QRectF inkOf(const QTextLayout& layout, qreal scale)
     }
     if (right <= left)
         return {};
-    return QRectF(QPointF(left, top) / scale, QPointF(right, bottom) / scale)
-        .translated(area.topLeft());
+    // Between whole scales the window's painter, which scales the layout itself, may shade a
+    // pixel more round the glyphs than this image, scaled for its screen, does.
+    if (scale != std::floor(scale)) {
+        --left;
+        --top;
+        ++right;
+        ++bottom;
+    }
+    return QRectF(QPointF(left - shift.x(), top - shift.y()) / scale,
+                  QPointF(right - shift.x(), bottom - shift.y()) / scale);
 }
 
-// How far to move ink from start to end, in whole pixels, to bring it inside [0, room]. Ink
-// larger than the room keeps its start inside.
-double inside(double start, double end, double room)
+// Whole device pixels for a length in layout pixels, as a screen at this scale draws it.
+int devicePixels(double logical, qreal scale)
 {
-    const double back = end > room ? -std::ceil(end - room) : 0;
-    return start + back < 0 ? std::ceil(-start) : back;
+    return int(std::floor(logical * scale + 0.5));
+}
+
+// How far to move ink from start to end, in whole device pixels (given in layout pixels), to
+// bring it inside [low, high]. Ink larger than that keeps its start inside.
+double inside(double start, double end, double low, double high, qreal scale)
+{
+    const double from = start * scale, to = end * scale;
+    double move = to > high * scale ? std::floor(high * scale - to) : 0;
+    if (from + move < low * scale)
+        move = std::ceil(low * scale - from);
+    return move / scale;
 }
 
 } // namespace
@@ -156,48 +177,95 @@ const Label::Fit& Label::fit(qreal scale) const
     const QSizeF box = toPixels(left(), top(), width(), height()).size();
     if (fit_.layout && fit_.box == box && fit_.scale == scale)
         return fit_;
+    // The room for the ink, in whole device pixels as the box is drawn. Beside an outline the
+    // ink keeps a pixel of the figure's fill between them.
+    const int side = sideEdge_ > 0 ? std::max(1, devicePixels(sideEdge_, scale)) +
+                                         std::max(1, devicePixels(1, scale))
+                                   : 0;
+    const QRectF room(side / scale, 0,
+                      std::max(0, devicePixels(box.width(), scale) - 2 * side) / scale,
+                      devicePixels(box.height(), scale) / scale);
     // Text fits when its ink does. The unused part of a line's box (below the baseline of a
     // digit, say) may hang out of the label's box: the text moves up to keep its ink inside.
     // Shrinking it instead would draw a digit in a box made for it at three quarters its size.
     QFont font = font_;
     QRectF ink;
+    // In the narrow column of a wall, letters are set narrower before they are set smaller.
+    const std::vector<int> stretches =
+        sideEdge_ > 0 ? std::vector<int>{font_.stretch(), QFont::SemiCondensed, QFont::Condensed}
+                      : std::vector<int>{font_.stretch()};
     for (int px = font_.pixelSize();; --px) {
         font.setPixelSize(px);
-        fit_.layout = std::make_unique<QTextLayout>(caption_, font);
-        layOut(*fit_.layout, box.width(), alignment_);
-        ink = inkOf(*fit_.layout, scale);
-        if ((ink.width() <= box.width() && ink.height() <= box.height()) || px <= 7)
+        bool fits = false;
+        for (const int stretch : stretches) {
+            font.setStretch(stretch);
+            fit_.layout = std::make_unique<QTextLayout>(caption_, font);
+            layOut(*fit_.layout, room.width(), alignment_);
+            ink = inkOf(*fit_.layout, scale);
+            fits = ink.width() <= room.width() && ink.height() <= room.height();
+            if (fits)
+                break;
+        }
+        if (fits || px <= 7)
             break;
     }
     fit_.box = box;
     fit_.scale = scale;
     fit_.font = font;
     fit_.ink = ink;
-    fit_.offset = ink.isEmpty() ? QPointF()
-                                : QPointF(inside(ink.left(), ink.right(), box.width()),
-                                          inside(ink.top(), ink.bottom(), box.height()));
+    fit_.room = room;
+    // Moved by whole device pixels, the text is drawn exactly as measured.
+    fit_.offset = QPointF();
+    if (!ink.isEmpty()) {
+        // Laid out across the room, from its left.
+        const double x = room.left();
+        fit_.offset =
+            QPointF(x + inside(x + ink.left(), x + ink.right(), room.left(), room.right(), scale),
+                    inside(ink.top(), ink.bottom(), room.top(), room.bottom(), scale));
+        // Centred on its ink, which is what the eye measures in a box that shows.
+        if ((alignment_ & Qt::AlignVCenter) && ink.height() <= room.height())
+            fit_.offset.setY(std::round(((room.height() - ink.height()) / 2 - ink.top()) * scale) /
+                             scale);
+    }
     return fit_;
 }
 
-QFont Label::fittedFont() const
+void Label::setSideEdge(int pixels)
 {
-    return fit(1).font;
+    sideEdge_ = pixels;
+    refit();
+    changed();
 }
 
-QRectF Label::inkRect() const
+QFont Label::fittedFont(qreal scale) const
 {
-    const Fit& f = fit(1);
+    return fit(scale).font;
+}
+
+QRectF Label::inkRect(qreal scale) const
+{
+    const Fit& f = fit(scale);
     if (f.ink.isEmpty())
         return {};
     return f.ink.translated(f.offset + toPixels(left(), top(), width(), height()).topLeft());
+}
+
+bool Label::fits(qreal scale) const
+{
+    const Fit& f = fit(scale);
+    return f.ink.isEmpty() ||
+           (f.ink.width() <= f.room.width() && f.ink.height() <= f.room.height());
 }
 
 void Label::paint(QPainter& painter) const
 {
     const PixelGrid grid(painter);
     const QRectF box = grid.snapped(toPixels(left(), top(), width(), height()));
-    if (back_.isValid())
-        painter.fillRect(box, back_);
+    if (back_.isValid()) {
+        // Inside an outline beneath, as the figure's own fill is.
+        const double edge = sideEdge_ > 0 ? grid.length(grid.devicePixels(sideEdge_)) : 0;
+        painter.fillRect(box.adjusted(edge, 0, -edge, 0), back_);
+    }
     const Fit& f = fit(grid.scale());
     painter.save();
     // Only text too large even at the smallest size reaches out of the box; it must not

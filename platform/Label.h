@@ -27,18 +27,27 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+    // Left, right or centred across the box; Qt::AlignVCenter also centres the ink down it (the
+    // caption starts at the top otherwise).
     void setAlignment(Qt::Alignment alignment);
     void setColours(QColor text, QColor back); // an invalid back colour is transparent
     void setFont(const QFont& font);
     // The box follows the caption, sized to one line of text. Top stays; Left
     // stays for left-aligned text, the right edge for right-aligned text.
     void setAutoSize(bool on);
+    // Stands on a figure whose outline is this many pixels wide at the label's left and right
+    // (a wall): the box leaves the outline showing, and the caption keeps a pixel clear of it.
+    void setSideEdge(int pixels);
+    int sideEdge() const { return sideEdge_; }
     const QFont& font() const { return font_; }
-    // The font the caption is drawn in, after shrinking to fit (at 100 %; a size
-    // that only just fits may differ at other scales).
-    QFont fittedFont() const;
-    // Where the caption's ink lies in its form's layout, in layout pixels (at 100 %).
-    QRectF inkRect() const;
+    // The font the caption is drawn in, after shrinking to fit, at a screen's scale (device
+    // pixels for a layout pixel; a size that only just fits may differ from scale to scale).
+    QFont fittedFont(qreal scale = 1) const;
+    // Where the caption's ink lies in its form's layout, in layout pixels, at a scale.
+    QRectF inkRect(qreal scale = 1) const;
+    // Whether the ink lies whole in the room the box gives it at a scale: false for a caption
+    // too long even at the smallest size, which is cut off.
+    bool fits(qreal scale = 1) const;
 
     void paint(QPainter& painter) const override;
 
@@ -51,7 +60,8 @@ private:
         QFont font;
         std::unique_ptr<QTextLayout> layout;
         QPointF offset;
-        QRectF ink; // relative to the box, before the offset
+        QRectF ink;  // relative to the box, before the offset
+        QRectF room; // the part of the box the ink may take
     };
 
     const Fit& fit(qreal scale) const;
@@ -64,6 +74,7 @@ private:
     QColor back_;
     QFont font_;
     bool autoSize_ = false;
+    int sideEdge_ = 0;
     mutable Fit fit_;
 };
 

@@ -6,11 +6,13 @@
 
 #include "game/Forms.h"
 #include "game/PingBopple.h"
+#include "i18n/Language.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/Runtime.h"
 #include "platform/Shape.h"
 #include "platform/Twips.h"
+#include "platform/Zoom.h"
 #include "screens/About.h"
 #include "setup/Form1.h"
 
@@ -291,7 +293,9 @@ private slots:
             {QStringLiteral("0"), QStringLiteral("12")},
             {QStringLiteral("   Tie Game!"), QStringLiteral("Player 1 Wins!")},
             {QStringLiteral("   Tie Game!"), QStringLiteral("Player 2 Wins!")},
-            {QString(), QStringLiteral("12 : 10")}, // the final score, empty until a game ends
+            {QString(),
+             QStringLiteral(
+                 "Player 1 12 : 10 Player 2")}, // the final score, empty until a game ends
         };
         for (platform::Form* form : Forms::loadedWindows()) {
             const auto& controls = form->zOrder();
@@ -326,20 +330,23 @@ private slots:
         const QRectF box =
             platform::toPixels(label.left(), label.top(), label.width(), label.height());
 
-        // The ink of the caption in a font, wrapped at the box's width, measured on pixels.
+        // Beside a figure's outline, the ink keeps a pixel clear of it.
+        const int side = label.sideEdge() > 0 ? label.sideEdge() + 1 : 0;
+        // The ink of the caption in a font, wrapped at the width it has, measured on pixels.
         const auto inkIn = [&](const QFont& font, qreal dpr) {
             QImage image = canvas(QSizeF(box.width() + 40, box.height() * 6 + 40), dpr, Qt::white);
             QPainter painter(&image);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(20, 20, box.width(), box.height() * 6),
+            painter.drawText(QRectF(20, 20, box.width() - 2 * side, box.height() * 6),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
                              caption);
             painter.end();
             return boundsOf(image, [](QColor c) { return c != QColor(Qt::white); }).size();
         };
         const QSize natural = inkIn(label.font(), 1);
-        const bool fits = natural.width() <= box.width() && natural.height() <= box.height();
+        const bool fits =
+            natural.width() <= box.width() - 2 * side && natural.height() <= box.height();
         const QString sizes = QStringLiteral("box %1x%2, ink at %3 px %4x%5, drawn at %6 px")
                                   .arg(box.width())
                                   .arg(box.height())
@@ -347,11 +354,16 @@ private slots:
                                   .arg(natural.width())
                                   .arg(natural.height())
                                   .arg(label.fittedFont().pixelSize());
+        // On a wall, letters set narrower may make it fit at its own size.
+        const QFont fitted = label.fittedFont();
+        const bool narrowed = fitted.stretch() != 0 && fitted.stretch() < 100;
         if (fits)
-            QVERIFY2(label.fittedFont().pixelSize() == label.font().pixelSize(),
+            QVERIFY2(fitted.pixelSize() == label.font().pixelSize() && !narrowed,
                      qPrintable("shrunk text that fits: " + sizes));
         else
-            QVERIFY2(label.fittedFont().pixelSize() < label.font().pixelSize(), qPrintable(sizes));
+            QVERIFY2(fitted.pixelSize() < label.font().pixelSize() ||
+                         (narrowed && label.sideEdge() > 0),
+                     qPrintable(sizes));
 
         for (const qreal dpr : {1.0, 2.0}) {
             const QColor background = Qt::magenta; // no window's colour
@@ -359,7 +371,9 @@ private slots:
             // Ink: what differs from the label's own background, or the window's.
             const QRect boxPixels(QPoint(device(box.left(), dpr), device(box.top(), dpr)),
                                   QSize(device(box.width(), dpr), device(box.height(), dpr)));
-            const QColor fill = image.pixelColor(boxPixels.topLeft());
+            // The label's own fill, inside the outline it leaves showing.
+            const QColor fill =
+                image.pixelColor(boxPixels.topLeft() + QPoint(device(label.sideEdge(), dpr), 0));
             const QRect ink =
                 boundsOf(image, [&](QColor c) { return c != fill && c != background; });
             const QString drawn = QStringLiteral("%1 at %2: ink %3 in box %4")
@@ -374,6 +388,86 @@ private slots:
                     std::abs(ink.height() - whole.height()) <= dpr,
                 qPrintable(drawn +
                            QStringLiteral(", whole %1x%2").arg(whole.width()).arg(whole.height())));
+        }
+    }
+
+    // The labels on the walls, in every language and at every size the field is drawn at: the
+    // walls' outline runs whole down both sides past them, and their captions keep clear of it,
+    // with the walls' fill between. High contrast, where the outline is yellow on black.
+    void wallLabelsLeaveTheOutline_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("screen"); // full screen on one of this size
+        for (const i18n::Language& language : i18n::languages()) {
+            const QByteArray code = language.code.toLatin1();
+            QTest::addRow("%s, 100 %%", code.constData()) << language.code << 1.0 << 100 << QSize();
+            QTest::addRow("%s, screen at 200 %%", code.constData())
+                << language.code << 2.0 << 100 << QSize();
+            QTest::addRow("%s, zoom 150 %%", code.constData())
+                << language.code << 1.0 << 150 << QSize();
+            for (const QSize screen : {QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)})
+                QTest::addRow("%s, full screen %dx%d", code.constData(), screen.width(),
+                              screen.height())
+                    << language.code << 1.0 << 100 << screen;
+        }
+    }
+    void wallLabelsLeaveTheOutline()
+    {
+        QFETCH(QString, code);
+        QFETCH(qreal, dpr);
+        QFETCH(int, zoom);
+        QFETCH(QSize, screen);
+        i18n::use(code);
+        GameFixture fixture;
+        PingBopple& field = fixture.field();
+        field.setHighContrast(true);
+        platform::setZoomPercent(zoom);
+        field.show();
+        if (!screen.isEmpty()) {
+            field.setFullScreen(true);
+            field.resize(screen);
+        }
+        const QImage image = renderWindow(field, dpr);
+        const platform::Form::View view = field.view();
+        field.setFullScreen(false);
+        field.hide();
+        platform::setZoomPercent(100);
+        i18n::use(QStringLiteral("en"));
+
+        const qreal scale = view.scale * dpr;
+        const int pixel = std::max(1, int(std::floor(scale + 0.5))); // a layout pixel, on screen
+        const QColor outline = field.Object(0).borderColour();
+        const QColor fill = field.Object(0).fillColour();
+        for (const int wall : {0, 3}) {
+            // The wall on the screen; the straight part of its sides, past its rounded corners.
+            const QRectF layout =
+                platform::toPixels(field.Object(wall).left(), field.Object(wall).top(),
+                                   field.Object(wall).width(), field.Object(wall).height());
+            const QRectF place(layout.topLeft() * view.scale + view.offset,
+                               layout.size() * view.scale);
+            const QRect box(QPoint(device(place.left(), dpr), device(place.top(), dpr)),
+                            QSize(device(place.width(), dpr), device(place.height(), dpr)));
+            const int corner = int(std::ceil(box.width() / 4.0)) + 1;
+            for (int y = box.top() + corner; y <= box.bottom() - corner; ++y) {
+                for (int i = 0; i < pixel + pixel; ++i) {
+                    // Outline, then fill, from each side inwards.
+                    for (const int x : {box.left() + i, box.right() - i}) {
+                        const QColor want = i < pixel ? outline : fill;
+                        const QColor seen = image.pixelColor(x, y);
+                        if (seen != want)
+                            QFAIL(qPrintable(QStringLiteral("wall %1 at %2,%3 (%4 in from its side "
+                                                            "%5): %6, not %7")
+                                                 .arg(wall)
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(i)
+                                                 .arg(text(box))
+                                                 .arg(seen.name(), want.name())));
+                    }
+                }
+            }
         }
     }
 

@@ -80,8 +80,10 @@ LabelColours paintedColours(const PingBopple& field, const platform::Label& labe
     painter.end();
 
     const QRectF box(label.left() / 15, label.top() / 15, label.width() / 15, label.height() / 15);
+    // Inside the outline a label on a wall leaves showing.
+    const int edge = int(label.sideEdge() * dpr);
     const QRect pixels =
-        QRectF(box.topLeft() * dpr, box.size() * dpr).toRect().adjusted(1, 1, -1, -1);
+        QRectF(box.topLeft() * dpr, box.size() * dpr).toRect().adjusted(1 + edge, 1, -1 - edge, -1);
     const QColor corner = image.pixelColor(pixels.topLeft());
     std::map<QRgb, int> counts;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)

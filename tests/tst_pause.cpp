@@ -346,8 +346,8 @@ private slots:
         QCOMPARE(f->Object(2).left(), left);
     }
 
-    // "Paused" in the middle of the field, only while paused, drawn over the
-    // balls without hiding them around its letters.
+    // "Paused" in the middle of the field, only while paused: light letters in a dark box of
+    // their own, which read the same whatever stands under them.
     void caption()
     {
         fx->startGame(Rules::party());
@@ -364,39 +364,39 @@ private slots:
         const QRect box =
             QRectF(label.left() / 15, label.top() / 15, label.width() / 15, label.height() / 15)
                 .toRect();
+        const auto caption = [&] { return f->grab().toImage().copy(box); };
         // The pixels of the box that pick() chooses.
         const auto pixels = [&](auto&& pick) {
-            const QImage image = f->grab().toImage();
+            const QImage image = caption();
             QList<QPoint> chosen;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
                     if (pick(image.pixelColor(x, y)))
                         chosen << QPoint(x, y);
             return chosen;
         };
         const auto red = [](QColor c) { return c == QColor(255, 0, 0); };
         const auto dark = [](QColor c) { return c.lightness() < 60; };
+        const auto light = [](QColor c) { return c.lightness() > 200; };
         QVERIFY(pixels(dark).isEmpty());
 
         press(*fx, Qt::Key_P);
         QVERIFY(label.isVisible());
-        const QList<QPoint> letters = pixels(dark);
-        QVERIFY2(letters.size() > 300, qPrintable(QString::number(letters.size())));
+        const QImage alone = caption();
+        const auto letters = pixels(light).size();
+        QVERIFY2(letters > 150, qPrintable(QString::number(letters)));
+        QVERIFY2(pixels(dark).size() > box.width() * box.height() / 2, "no dark box round it");
 
         // A row of balls right across the letters.
         for (int i = 0; i < 9; ++i)
             fx->placeBall(i, label.left() + 255 * i, label.top() + (label.height() - 255) / 2, 0,
                           0);
-        const QList<QPoint> overBalls = pixels(dark);
-        const auto stillDark = std::count_if(letters.cbegin(), letters.cend(),
-                                             [&](QPoint p) { return overBalls.contains(p); });
-        QCOMPARE(stillDark, letters.size());
-        const auto redUnderCaption = pixels(red).size();
-        QVERIFY(redUnderCaption > 100); // an opaque box would hide them all
+        QVERIFY(pixels(red).isEmpty());
+        QVERIFY2(caption() == alone, "the balls show through the caption");
 
         press(*fx, Qt::Key_Pause);
         QVERIFY(!label.isVisible());
-        QVERIFY(pixels(red).size() > redUnderCaption + 100);
+        QVERIFY(pixels(red).size() > 300);
     }
 
     // Paused in a countdown, the caption hides the digit in the middle.

@@ -261,9 +261,17 @@ private slots:
         endTick();
         const int playing = playingNow(); // the end, and maybe the go still
         QVERIFY(playing >= 1);
+        const FieldNote& note = fx->field().Note;
         sendKey(Qt::Key_M, Qt::KeyboardModifiers(modifiers), autoRepeat);
         QCOMPARE(audio::isMuted(), muted);
         QCOMPARE(playingNow(), muted ? 0 : playing);
+        // The players see it on the field, and a screen reader hears it.
+        QCOMPARE(note.label().isVisible(), muted);
+        if (muted) {
+            QCOMPARE(note.label().caption(), QStringLiteral("Sound off"));
+            QVERIFY(note.notice().isVisible());
+            QCOMPARE(note.notice().text(), QStringLiteral("Sound off"));
+        }
         log.plays.clear();
         GameEvents::tell(told(GameEventKind::Point, 1));
         endTick();
@@ -271,6 +279,42 @@ private slots:
         // A second press unmutes.
         sendKey(Qt::Key_M, Qt::NoModifier, false);
         QCOMPARE(audio::isMuted(), !muted);
+        QVERIFY(note.label().isVisible());
+        const QString now = muted ? QStringLiteral("Sound on") : QStringLiteral("Sound off");
+        QCOMPARE(note.label().caption(), now);
+        QCOMPARE(note.notice().text(), now);
+    }
+
+    // The note stays for a moment from the last press, paused or not, and the game keeps its
+    // time meanwhile.
+    void muteNoteGoesAfterAMoment_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("in play") << false;
+        QTest::newRow("paused") << true;
+    }
+    void muteNoteGoesAfterAMoment()
+    {
+        QFETCH(bool, paused);
+        soundOn();
+        fx->startGame(Rules::party()); // no new countdown when a ball is lost
+        PingBopple& field = fx->field();
+        const FieldNote& note = field.Note;
+        if (paused)
+            field.setPaused(true);
+        const int timeLeft = fx->game().TimeLeft;
+        sendKey(Qt::Key_M, Qt::NoModifier, false);
+        fx->clock().advance(1000);
+        sendKey(Qt::Key_M, Qt::NoModifier, false); // a new note, a new moment
+        fx->clock().advance(FieldNote::showMs - 1);
+        QVERIFY(note.label().isVisible());
+        QCOMPARE(note.label().caption(), QStringLiteral("Sound on"));
+        fx->clock().advance(1);
+        QVERIFY(!note.label().isVisible());
+        QCOMPARE(field.isPaused(), paused);
+        // 2.5 s: the clock ticked twice, or not at all while paused.
+        QCOMPARE(int(fx->game().TimeLeft), paused ? timeLeft : timeLeft - 2);
+        QVERIFY(!field.LabelTime.isVisible());
     }
 
     // The volume set reaches every voice; at 0 nothing is even started.

@@ -112,6 +112,15 @@ class TestTranslations : public QObject {
             std::vector<std::function<void()>> shown;
             for (const char* text : {"Player 1 Wins!", "Player 2 Wins!", "   Tie Game!"})
                 shown.push_back([text] { Forms::winForm().Label1.setCaption(WinForm::tr(text)); });
+            shown.push_back([] { Forms::winForm().showScore(108, 99); });
+            return shown;
+        }
+        if (window == "PingBopple") {
+            std::vector<std::function<void()>> shown;
+            for (const char* text : {"Sound off", "Sound on"})
+                shown.push_back([text] {
+                    Forms::pingBopple().Note.show(QCoreApplication::translate("MuteKey", text));
+                });
             return shown;
         }
         if (window == "KeyTest")
@@ -359,11 +368,13 @@ private slots:
             }
             // Labels of the window's own design may be drawn smaller than
             // their font in English too; a translation may not shrink them further.
+            // A caption English leaves empty until later is drawn at its own size.
+            QString where;
             const auto check = [&] {
                 for (const platform::Overflow& o : platform::overflowingCaptions(window))
                     if (o.control != u"Label")
-                        faults << QStringLiteral("%1: %2 \"%3\" does not fit")
-                                      .arg(w.name, o.control, o.caption);
+                        faults << QStringLiteral("%1%2: %3 \"%4\" does not fit")
+                                      .arg(w.name, where, o.control, o.caption);
                 const std::vector<int> sizes = labelSizes(window);
                 const std::vector<int>& englishSizes = englishSizes_[w.name];
                 std::size_t i = 0;
@@ -371,7 +382,8 @@ private slots:
                     auto* label = dynamic_cast<const platform::Label*>(control);
                     if (!label)
                         continue;
-                    const int allowed = std::min(label->font().pixelSize(), englishSizes[i]);
+                    const int own = label->font().pixelSize();
+                    const int allowed = englishSizes[i] == 0 ? own : std::min(own, englishSizes[i]);
                     if (label->isVisible() && sizes[i] != 0 && sizes[i] < allowed)
                         faults << QStringLiteral("%1: \"%2\" drawn at %3 px, not %4 px")
                                       .arg(w.name, label->caption())
@@ -380,10 +392,31 @@ private slots:
                     ++i;
                 }
             };
-            check();
-            for (const auto& show : moments(w.name)) {
-                show();
+            const auto checkEveryMoment = [&] {
                 check();
+                for (const auto& show : moments(w.name)) {
+                    show();
+                    check();
+                }
+            };
+            checkEveryMoment();
+            // The playfield's labels are also drawn larger: zoomed, and filling screens of other
+            // shapes, each at its own scale.
+            if (w.name == QLatin1String("PingBopple")) {
+                where = QStringLiteral(" at 200 %");
+                platform::setZoomPercent(200);
+                checkEveryMoment();
+                platform::setZoomPercent(100);
+                for (const QSize screen : {QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+                    window.setFullScreen(true);
+                    window.resize(screen);
+                    where = QStringLiteral(" full screen at %1 x %2 (%3 : 1)")
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(window.view().scale, 0, 'f', 2);
+                    checkEveryMoment();
+                    window.setFullScreen(false);
+                }
             }
             window.hide();
         }
