@@ -399,7 +399,7 @@ private slots:
         QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 200;
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 250;
         QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 300;
-        QTest::newRow("640 x 480: the designed size still") << QSize(640, 480) << 100;
+        QTest::newRow("800 x 600: the designed size still") << QSize(800, 600) << 100;
     }
     void stepsFitTheScreen()
     {
@@ -440,20 +440,20 @@ private slots:
     {
         onScreen(QSize(1280, 1024));
         platform::Form& start = fx->openWindow("StartingScreen");
-        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 312));
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 360));
         platform::setZoomPercent(150);
-        QCOMPARE(QRect(start.pos(), start.size()), QRect(23, 11, 585, 468));
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(23, 0, 585, 540));
         platform::setZoomPercent(200);
-        QCOMPARE(QRect(start.pos(), start.size()), QRect(0, 0, 780, 624));
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(0, 0, 780, 720));
         platform::setZoomPercent(100);
-        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 312));
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(120, 89, 390, 360));
 
         start.move(800, 600);
         platform::setZoomPercent(200);
-        QCOMPARE(start.size(), QSize(780, 624));
+        QCOMPARE(start.size(), QSize(780, 720));
         QCOMPARE(start.frameGeometry().bottomRight(), QPoint(1279, 1023)); // in the corner
         platform::setZoomPercent(100);
-        QCOMPARE(QRect(start.pos(), start.size()), QRect(800, 600, 390, 312));
+        QCOMPARE(QRect(start.pos(), start.size()), QRect(800, 600, 390, 360));
     }
 
     // Full screen: the layout as large as it fits, uniformly, centred on whole pixels.
