@@ -13,6 +13,8 @@ source "$(dirname "$0")/lib.sh"
 E2E_SCALE=${3:-1}
 name=navigation
 [ "$E2E_SCALE" = 1 ] || name=navigation-scale$E2E_SCALE
+# A screen as large again as the scale, where every window has room at its designed place.
+E2E_SCREEN=$((1280 * E2E_SCALE))x$((1024 * E2E_SCALE))
 e2e_begin "$name" "$1" "$2"
 
 e2e_start_game
