@@ -38,10 +38,12 @@ bool MuteKey::eventFilter(QObject* watched, QEvent* event)
             Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (key->key() == Qt::Key_M && !key->isAutoRepeat() && !(key->modifiers() & chord)) {
             setMuted(!isMuted());
-            // Nothing else on the screen tells the players which way it went.
+            // Nothing else on the screen tells the players which way it went, or that there
+            // is nothing to hear either way.
             static_cast<PingBopple*>(watched)->Note.show(
-                isMuted() ? QCoreApplication::translate("MuteKey", "Sound off")
-                          : QCoreApplication::translate("MuteKey", "Sound on"));
+                hasNoOutput() ? QCoreApplication::translate("MuteKey", "No sound output")
+                : isMuted()   ? QCoreApplication::translate("MuteKey", "Sound off")
+                              : QCoreApplication::translate("MuteKey", "Sound on"));
         }
     }
     // The playfield sees the key as before.

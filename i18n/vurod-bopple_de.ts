@@ -509,6 +509,10 @@
         <source>Sound on</source>
         <translation>Ton an</translation>
     </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Keine Tonausgabe</translation>
+    </message>
 </context>
 <context>
     <name>NetworkWindow</name>

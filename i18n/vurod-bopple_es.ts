@@ -509,6 +509,10 @@
         <source>Sound on</source>
         <translation>Sonido activado</translation>
     </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Sin salida de sonido</translation>
+    </message>
 </context>
 <context>
     <name>NetworkWindow</name>

@@ -509,6 +509,10 @@
         <source>Sound on</source>
         <translation>Son activé</translation>
     </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Aucune sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>NetworkWindow</name>

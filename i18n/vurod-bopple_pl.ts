@@ -510,6 +510,10 @@
         <source>Sound on</source>
         <translation>Dźwięk włączony</translation>
     </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Brak wyjścia dźwięku</translation>
+    </message>
 </context>
 <context>
     <name>NetworkWindow</name>

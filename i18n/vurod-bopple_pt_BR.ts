@@ -509,6 +509,10 @@
         <source>Sound on</source>
         <translation>Som ligado</translation>
     </message>
+    <message>
+        <source>No sound output</source>
+        <translation>Sem saída de som</translation>
+    </message>
 </context>
 <context>
     <name>NetworkWindow</name>

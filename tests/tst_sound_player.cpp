@@ -384,6 +384,12 @@ private slots:
         qunsetenv("PULSE_SERVER");
         QCOMPARE(lines, QStringList{"Sound is off: there is no sound output"});
         QVERIFY(!audio::player());
+        // M says so, rather than "Sound on" with nothing to hear.
+        fx->startGame(Rules::classicMode());
+        sendKey(Qt::Key_M, Qt::NoModifier, false);
+        QCOMPARE(fx->field().Note.label().caption(), QStringLiteral("No sound output"));
+        sendKey(Qt::Key_M, Qt::NoModifier, false);
+        QCOMPARE(fx->field().Note.label().caption(), QStringLiteral("No sound output"));
         QVERIFY2(ms < 1000, qPrintable(QStringLiteral("sound took %1 ms to give up").arg(ms)));
     }
 };

@@ -113,11 +113,34 @@ class TestTranslations : public QObject {
             for (const char* text : {"Player 1 Wins!", "Player 2 Wins!", "   Tie Game!"})
                 shown.push_back([text] { Forms::winForm().Label1.setCaption(WinForm::tr(text)); });
             shown.push_back([] { Forms::winForm().showScore(108, 99); });
+            // Network play: whose Esc ended the game.
+            shown.push_back([] {
+                Forms::winForm().setNote(
+                    QCoreApplication::translate("Session", "Player %1 ended the game with Esc.")
+                        .arg(2));
+            });
+            shown.push_back([] {
+                Forms::winForm().setNote(QCoreApplication::translate(
+                    "Session", "Both players ended the game with Esc."));
+            });
+            shown.push_back([] { Forms::winForm().setNote({}); }); // the local game's again
             return shown;
+        }
+        if (window == "MainScreen") {
+            // The host's mode select in network play, with the longest address.
+            return {
+                [] {
+                    Forms::mainScreen().setNote(
+                        QCoreApplication::translate(
+                            "Session",
+                            "Player 2 joined from %1, round trip %2 ms. Choose the game.")
+                            .arg(QStringLiteral("192.168.100.200:41414"), QStringLiteral("9999")));
+                },
+                [] { Forms::mainScreen().setNote({}); }};
         }
         if (window == "PingBopple") {
             std::vector<std::function<void()>> shown;
-            for (const char* text : {"Sound off", "Sound on"})
+            for (const char* text : {"Sound off", "Sound on", "No sound output"})
                 shown.push_back([text] {
                     Forms::pingBopple().Note.show(QCoreApplication::translate("MuteKey", text));
                 });
