@@ -468,6 +468,24 @@ private slots:
                     }
                 }
             }
+            // The captions stand in the middle of the room between the outlines: the widest
+            // line's ink is about as far from one side as from the other.
+            int inkLeft = box.right(), inkRight = box.left();
+            for (int y = box.top() + corner; y <= box.bottom() - corner; ++y)
+                for (int x = box.left() + 2 * pixel; x <= box.right() - 2 * pixel; ++x)
+                    if (image.pixelColor(x, y) != fill) {
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                    }
+            const int leftGap = inkLeft - box.left(), rightGap = box.right() - inkRight;
+            // The glyphs' own side bearings and rounding at odd scales leave a little over.
+            QVERIFY2(std::abs(leftGap - rightGap) <= 2 * pixel + 1,
+                     qPrintable(QStringLiteral("wall %1 %2: ink %3 px from its left side, %4 px "
+                                               "from its right")
+                                    .arg(wall)
+                                    .arg(text(box))
+                                    .arg(leftGap)
+                                    .arg(rightGap)));
         }
     }
 
