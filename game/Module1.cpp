@@ -116,8 +116,8 @@ void EndGame()
     f.setPaused(false); // the next game starts running
     g.Score(1) = 0;
     g.Score(2) = 0; // the labels keep showing the old scores until the next round
-    f.Object(1).setLeft(2040);
-    f.Object(2).setLeft(2040);
+    f.Object(1).setLeft(paddleHome);
+    f.Object(2).setLeft(paddleHome);
 
     f.Hide();
     result.Show();

@@ -44,6 +44,9 @@ constexpr bool Collide(const Box& a, const Box& b)
 // nothing, if the game ends during it.
 void StartRound();
 
+// Where both paddles stand for the next game: centred on the field (Left, twips).
+inline constexpr double paddleHome = 2040;
+
 // Ends the game: writes the result, stops the game timers, resets scores and
 // paddles, and swaps the playfield for the result window.
 void EndGame();

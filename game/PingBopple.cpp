@@ -225,7 +225,7 @@ void PingBopple::Form_KeyDown(int keyCode, int /*shift*/)
         else
             Module1::EndGame();
         break;
-    case platform::vbKeyF1 + 10: // F11
+    case platform::vbKeyF11:
         setFieldFullScreen(!isFullScreenLayout());
         break;
     default:

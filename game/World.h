@@ -25,7 +25,6 @@ public:
 
     void enter();
     void leave();
-    bool isCurrent() const { return current_; }
 
 private:
     void swap();

@@ -26,18 +26,18 @@ std::optional<std::uint64_t> fixedSeed;
 // Runs the drivers that act by themselves, the computer and the pads, while
 // the playfield is up: a game starts when it shows and ends when it hides.
 // It lives as long as the playfield it serves.
-class Session : public QObject {
+class DriverRunner : public QObject {
 public:
-    static constexpr auto name = "input::Session";
+    static constexpr auto name = "input::DriverRunner";
 
-    explicit Session(PingBopple& field)
+    explicit DriverRunner(PingBopple& field)
         : QObject(&field)
         , field_(&field)
     {
         setObjectName(name);
         field.installEventFilter(this);
     }
-    ~Session() override { stop(); }
+    ~DriverRunner() override { stop(); }
 
     Players players;
 
@@ -110,11 +110,11 @@ void setPlayers(PingBopple& field, const Players& players)
     for (std::size_t i = 0; i < 2; ++i)
         keysDrive[i] = players.drivers[i].kind != Driver::Kind::Computer;
     field.paddleKeys = keyMapFor(players.keys, keysDrive);
-    auto* session = dynamic_cast<Session*>(
-        field.findChild<QObject*>(QLatin1String(Session::name), Qt::FindDirectChildrenOnly));
-    if (!session)
-        session = new Session(field);
-    session->players = players;
+    auto* runner = dynamic_cast<DriverRunner*>(
+        field.findChild<QObject*>(QLatin1String(DriverRunner::name), Qt::FindDirectChildrenOnly));
+    if (!runner)
+        runner = new DriverRunner(field);
+    runner->players = players;
 }
 
 void seedComputers(std::uint64_t seed)

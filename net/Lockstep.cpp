@@ -15,7 +15,6 @@ constexpr std::uint32_t maxAhead = 2 * 8 + maxInputs;
 
 Lockstep::Lockstep(std::uint16_t round, int delay)
     : round_(round)
-    , delay_(delay)
     , local_(std::size_t(delay) + 1, 0)
     , remote_(std::size_t(delay) + 1, 0)
     , peerHas_(std::uint32_t(delay) + 1)

@@ -22,10 +22,7 @@ class Lockstep {
 public:
     Lockstep(std::uint16_t round, int delay);
 
-    int delay() const { return delay_; }
-
-    // The next local tick to record is nextLocalTick().
-    std::uint32_t nextLocalTick() const { return std::uint32_t(local_.size()); }
+    // This machine's byte for its next tick.
     void recordLocal(std::uint8_t bits);
 
     // The peer's messages. False: a message no honest peer sends (it
@@ -46,7 +43,6 @@ public:
 
 private:
     std::uint16_t round_;
-    int delay_;
     std::vector<std::uint8_t> local_;  // by tick; [0] unused
     std::vector<std::uint8_t> remote_; // by tick; [0] unused
     std::uint32_t peerHas_;            // the first local tick the peer lacks

@@ -27,7 +27,6 @@ public:
     bool owns(const platform::Timer& timer) const;
 
     void setLimit(std::int64_t ms);
-    std::int64_t limit() const { return limit_; }
 
     // Fires every game timer due by now, one at a time. While a wait inside
     // one of them pumps events (the countdown), it fires nothing: the wait's

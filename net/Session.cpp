@@ -191,15 +191,15 @@ void Session::handle(const Message& message)
             return unexpected();
         refused(*refuse);
     } else if (const auto* start = std::get_if<Start>(&message)) {
-        if (hosting_ || state_ != State::Connected || (round_ && !round_->ended()))
+        if (hosting_ || state_ != State::Connected || (game_ && !game_->ended()))
             return unexpected();
-        startRound(*start, 2);
+        startGame(*start, 2);
     } else if (std::holds_alternative<Inputs>(message) || std::holds_alternative<Ack>(message) ||
                std::holds_alternative<Hash>(message)) {
         if (state_ != State::Connected)
             return unexpected();
         // Inputs may overtake the Start they belong to; they come again.
-        if (round_ && !round_->receive(message))
+        if (game_ && !game_->receive(message))
             return unexpected();
         armWake();
     } else if (const auto* ping = std::get_if<Ping>(&message)) {
@@ -235,92 +235,93 @@ void Session::refused(const Refuse& refuse)
 
 bool Session::hostStart(const GameSetup& setup)
 {
-    if (!isConnected() || (round_ && !round_->ended()))
+    if (!isConnected() || (game_ && !game_->ended()))
         return true; // a game is on: nothing starts beside it
     Start start;
-    start.round = ++rounds_;
+    start.round = ++games_;
     start.seed = QRandomGenerator::global()->generate64();
     start.settings = settingsOf(setup);
     start.inputDelay = std::uint8_t(inputDelayFor(roundTrip_, start.settings.tickInterval));
     send(start, true);
-    startRound(start, 1);
+    startGame(start, 1);
     return true;
 }
 
-void Session::startRound(const Start& start, int localPlayer)
+void Session::startGame(const Start& start, int localPlayer)
 {
-    endRound();
-    round_ = std::make_unique<Round>(start, localPlayer, static_cast<Link&>(*this),
-                                     platform::ownClock(), [this] { return elapsed_.elapsed(); });
-    round_->onOutOfStep = [this] {
+    finishGame();
+    game_ =
+        std::make_unique<NetworkGame>(start, localPlayer, static_cast<Link&>(*this),
+                                      platform::ownClock(), [this] { return elapsed_.elapsed(); });
+    game_->onOutOfStep = [this] {
         QTimer::singleShot(0, this, [this] {
             close(tr("The two games went out of step, so the game has ended."),
                   Bye{Bye::Reason::OutOfStep});
         });
     };
-    round_->clock().beforeSleep = [this](std::int64_t ms) {
+    game_->clock().beforeSleep = [this](std::int64_t ms) {
         if (ms >= 0)
             wake_.start(int(ms));
     };
-    // The round opens from the event loop: the countdown waits in a loop of its own.
-    Round* round = round_.get();
-    QTimer::singleShot(0, this, [this, round] {
-        if (round_.get() != round)
+    // The game opens from the event loop: the countdown waits in a loop of its own.
+    NetworkGame* game = game_.get();
+    QTimer::singleShot(0, this, [this, game] {
+        if (game_.get() != game)
             return;
-        round->begin();
+        game->begin();
         hold_.start();
         armWake();
         Module1::StartRound();
     });
 }
 
-void Session::endRound()
+void Session::finishGame()
 {
-    if (!round_ || !round_->ended() || round_->finished())
+    if (!game_ || !game_->ended() || game_->finished())
         return;
     wake_.stop();
     hold_.stop();
     if (waiting_)
         waiting_->hide();
-    const NetworkClock& clock = round_->clock();
+    const NetworkClock& clock = game_->clock();
     const double played = double(clock.now()) / 1000.0;
     const WinForm& result = Forms::winForm();
     std::fprintf(stderr,
                  "vurod-bopple: network game over after %.1f s; held for the other player %lld ms "
                  "(%.2f %%); final state hash %016llx; %s %s\n",
-                 played, static_cast<long long>(round_->stalledMs()),
-                 played > 0 ? 100.0 * double(round_->stalledMs()) / 1000.0 / played : 0.0,
-                 static_cast<unsigned long long>(round_->finalHash().value_or(0)),
+                 played, static_cast<long long>(game_->stalledMs()),
+                 played > 0 ? 100.0 * double(game_->stalledMs()) / 1000.0 / played : 0.0,
+                 static_cast<unsigned long long>(game_->finalHash().value_or(0)),
                  qPrintable(result.Label1.caption().trimmed()),
                  qPrintable(result.LabelScore.caption()));
-    round_->finish();
+    game_->finish();
 }
 
 void Session::wake()
 {
-    if (!round_ || round_->clock().busy())
+    if (!game_ || game_->clock().busy())
         return; // a countdown's own pump fires the timers
-    round_->run();
-    if (round_->ended())
-        endRound();
+    game_->run();
+    if (game_->ended())
+        finishGame();
     else
         armWake();
 }
 
 void Session::armWake()
 {
-    if (!round_ || round_->ended())
+    if (!game_ || game_->ended())
         return;
-    const std::int64_t ms = round_->clock().msUntilNext();
+    const std::int64_t ms = game_->clock().msUntilNext();
     if (ms >= 0)
         wake_.start(int(ms));
 }
 
 void Session::checkHold()
 {
-    if (!round_)
+    if (!game_)
         return;
-    const bool held = !round_->ended() && round_->clock().heldMs() > holdShownAfterMs;
+    const bool held = !game_->ended() && game_->clock().heldMs() > holdShownAfterMs;
     PingBopple& field = Forms::pingBopple();
     if (held && !waiting_) {
         waiting_ = new QLabel(tr("Waiting for the other player..."), &field);
@@ -378,12 +379,12 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
     Forms::startingScreen().removeEventFilter(this);
     Forms::mainScreen().removeEventFilter(this);
     Forms::winForm().removeEventFilter(this);
-    if (round_) {
-        if (!round_->ended() && Forms::pingBopple().isVisible())
+    if (game_) {
+        if (!game_->ended() && Forms::pingBopple().isVisible())
             Module1::EndGame(); // the game stops on this machine too
-        endRound();
-        round_->finish();
-        round_.reset();
+        finishGame();
+        game_->finish();
+        game_.reset();
     }
     // The windows are the local game's again.
     Forms::mainScreen().setNote({});
@@ -420,9 +421,9 @@ bool Session::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || event->spontaneous() || !isOpen())
         return false;
-    if (watched == &Forms::winForm() && round_) {
+    if (watched == &Forms::winForm() && game_) {
         // The other player's Esc ends the game on this machine too: say whose it was.
-        const bool byOne = round_->endedBy(1), byTwo = round_->endedBy(2);
+        const bool byOne = game_->endedBy(1), byTwo = game_->endedBy(2);
         Forms::winForm().setNote(byOne && byTwo ? tr("Both players ended the game with Esc.")
                                  : byOne || byTwo
                                      ? tr("Player %1 ended the game with Esc.").arg(byOne ? 1 : 2)

@@ -4,8 +4,8 @@
 
 #pragma once
 
+#include "NetworkGame.h"
 #include "Protocol.h"
-#include "Round.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ namespace net {
 class EnetTransport;
 class NetworkWindow;
 
-// Network play on this machine: the one connection, the greeting, the rounds
+// Network play on this machine: the one connection, the greeting, the games
 // the host starts, and what the player sees when something goes wrong. The
 // host is player 1 and chooses every game on its mode select; the guest is
 // player 2 and waits in the network window for the host's choice.
@@ -40,8 +40,6 @@ public:
 
     bool isOpen() const { return transport_ != nullptr; }
     bool isConnected() const { return state_ == State::Connected; }
-    // The present round trip to the peer, in ms (-1 before the first answer).
-    int roundTripMs() const { return roundTrip_; }
 
     // Paddle ticks of input delay for a round trip: enough for the peer's
     // inputs to come in time, at most 8.
@@ -62,8 +60,8 @@ private:
     void refused(const Refuse& refuse);
     void peerSpeaks(std::uint16_t version);
     bool hostStart(const GameSetup& setup);
-    void startRound(const Start& start, int localPlayer);
-    void endRound();
+    void startGame(const Start& start, int localPlayer);
+    void finishGame();
     void wake();
     void armWake();
     void checkHold();
@@ -79,8 +77,8 @@ private:
     State state_ = State::Closed;
     bool hosting_ = false;
     std::unique_ptr<EnetTransport> transport_;
-    std::unique_ptr<Round> round_;
-    std::uint16_t rounds_ = 0;
+    std::unique_ptr<NetworkGame> game_;
+    std::uint16_t games_ = 0; // started, numbering them on the wire
     QElapsedTimer elapsed_;
     QTimer wake_, ping_, hold_;
     std::uint32_t nonce_ = 0;

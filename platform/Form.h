@@ -40,7 +40,6 @@ public:
 
     // Runs Form_Load the first time only; the forms registry calls it on first use.
     void load();
-    bool isLoaded() const { return loaded_; }
 
     void Show();
     void Hide();

@@ -26,6 +26,7 @@ enum KeyCode : int {
     vbKeyS = 83,
     vbKeyF1 = 112,
     vbKeyF2 = 113,
+    vbKeyF11 = 122,
 };
 
 // The key code of a Qt key: letters upper-case whatever Shift says, 0 for keys

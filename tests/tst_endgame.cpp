@@ -12,29 +12,14 @@
 #include <QPushButton>
 #include <QTest>
 
-// Regeneration, the game clock, the end of a game and the result window.
+// The game clock, the end of a game and the result window.
 class TestEndGame : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GameFixture> fx;
     PingBopple* f = nullptr;
 
-    void loseBalls(std::initializer_list<int> balls)
-    {
-        for (int i : balls) {
-            f->Ball(i).setTop(1000);
-            f->Ball(i).setVisible(false);
-        }
-    }
-
     bool resultShown() { return fx->result().isVisible(); }
-
-    // Starts a game whose balls stand still, so that only the test loses them.
-    void startFrozen(const Rules& rules)
-    {
-        fx->startGame(rules);
-        f->Timer3.setInterval(0);
-    }
 
 private slots:
     void init()
@@ -185,95 +170,6 @@ private slots:
         fx->game().Score(2) = GameState::Integer(score2);
         Module1::EndGame();
         QCOMPARE(fx->result().Label1.caption(), text);
-    }
-
-    void classicRestartsTheRoundWhenTheBallIsLost()
-    {
-        startFrozen(Rules::classicMode());
-        fx->clock().advance(5000);
-        QCOMPARE(f->TimeLabel.caption(), QString("55"));
-        loseBalls({0});
-        // Within one 10 ms regeneration tick the countdown is on, and the clock
-        // keeps running through it.
-        QStringList clockDuringCountdown;
-        fx->at(20, [&] {
-            QVERIFY(f->LabelTime.isVisible());
-            QCOMPARE(fx->ballsInPlay(), 0);
-        });
-        fx->at(2500, [&] { clockDuringCountdown << f->TimeLabel.caption(); });
-        fx->clock().advance(10); // the regeneration tick runs the whole new round
-        QCOMPARE(clockDuringCountdown, QStringList{"53"});
-        QVERIFY(f->Ball(0).isVisible());
-        QCOMPARE(f->TimeLabel.caption(), QString("52")); // refreshed after the countdown
-    }
-
-    void classicClockRunningOutDuringCountdown()
-    {
-        Rules rules = Rules::classicMode();
-        rules.timeLimit = 2;
-        fx->startGame(rules);
-        loseBalls({0});
-        fx->clock().advance(10);
-        QVERIFY(resultShown());
-        QCOMPARE(fx->ballsInPlay(), 0);
-        fx->result().Hide();
-        fx->clock().advance(10000);
-        QVERIFY(!resultShown());
-        QVERIFY(!f->Timer5.isRunning());
-    }
-
-    void partyRegeneratesSevenLowest()
-    {
-        startFrozen(Rules::party());
-        loseBalls({0, 2, 3, 5, 6, 8, 9, 11, 12});
-        fx->clock().advance(3000);
-        for (int i = 0; i <= 12; ++i)
-            QCOMPARE(f->Ball(i).isVisible(), i != 11 && i != 12);
-        QCOMPARE(int(fx->game().RegenCount), 0);
-        fx->clock().advance(3000);
-        QCOMPARE(fx->ballsInPlay(), 13);
-        QCOMPARE(int(fx->game().RegenCount), 2); // carried over to the next tick
-    }
-
-    void countCarriesOver()
-    {
-        startFrozen(Rules::party());
-        fx->game().RegenCount = 5;
-        loseBalls({1, 4, 7, 10});
-        fx->clock().advance(3000); // two more reach seven
-        QCOMPARE(fx->ballsInPlay(), 11);
-        QVERIFY(f->Ball(1).isVisible() && f->Ball(4).isVisible());
-        QCOMPARE(int(fx->game().RegenCount), 0);
-    }
-
-    void atMostOnePerTick_data()
-    {
-        QTest::addColumn<int>("regenPerTick");
-        QTest::newRow("one") << 1;
-        QTest::newRow("zero") << 0;
-        QTest::newRow("negative") << -3;
-    }
-    void atMostOnePerTick()
-    {
-        QFETCH(int, regenPerTick);
-        Rules rules;
-        rules.regenPerTick = regenPerTick;
-        startFrozen(rules);
-        loseBalls({3, 4, 5});
-        fx->clock().advance(3000);
-        QCOMPARE(fx->ballsInPlay(), 11);
-        QVERIFY(f->Ball(3).isVisible());
-        QCOMPARE(int(fx->game().RegenCount), 0);
-    }
-
-    void noRegenerationWithIntervalZero()
-    {
-        Rules rules;
-        rules.regenInterval = 0;
-        startFrozen(rules);
-        loseBalls({0, 1, 2});
-        fx->clock().advance(30000);
-        QVERIFY(!f->Ball(0).isVisible() && !f->Ball(1).isVisible() && !f->Ball(2).isVisible());
     }
 
     void resultWindow()

@@ -14,7 +14,7 @@
 #include "game/PingBopple.h"
 #include "game/WinForm.h"
 #include "game/World.h"
-#include "net/Round.h"
+#include "net/NetworkGame.h"
 #include "net/StateHash.h"
 #include "setup/MainScreen.h"
 
@@ -201,14 +201,15 @@ struct End {
     int player;
     World world;
     YieldingClock base;
-    std::unique_ptr<net::Round> round;
+    std::unique_ptr<net::NetworkGame> round;
     std::unique_ptr<Fiber> fiber;
     std::unique_ptr<ScriptedPlayer> script;
     Outcome outcome;
 
     void begin(const net::Start& start, net::Link& link)
     {
-        round = std::make_unique<net::Round>(start, player, link, base, [] { return simNow; });
+        round =
+            std::make_unique<net::NetworkGame>(start, player, link, base, [] { return simNow; });
         round->onApplied = [this](std::uint32_t tick, Request request, int p,
                                   PaddleDirection direction) {
             outcome.applied.push_back({tick, request, p, direction});

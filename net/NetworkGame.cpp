@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Round.h"
+#include "NetworkGame.h"
 
 #include "StateHash.h"
 
@@ -83,8 +83,8 @@ void startAlike(std::uint64_t seed)
     field.setPaused(false);
 }
 
-Round::Round(const Start& start, int localPlayer, Link& link, platform::Clock& base,
-             std::function<std::int64_t()> realMs)
+NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, platform::Clock& base,
+                         std::function<std::int64_t()> realMs)
     : start_(start)
     , localPlayer_(localPlayer)
     , link_(link)
@@ -97,7 +97,7 @@ Round::Round(const Start& start, int localPlayer, Link& link, platform::Clock& b
     tick_.setHandler([this] { tick(); });
 }
 
-Round::~Round()
+NetworkGame::~NetworkGame()
 {
     finish();
     clock_->stop(tick_);
@@ -105,7 +105,7 @@ Round::~Round()
         retired().push_back(std::move(clock_));
 }
 
-void Round::begin()
+void NetworkGame::begin()
 {
     if (begun_)
         return;
@@ -132,13 +132,13 @@ void Round::begin()
     field_.Show();
 }
 
-void Round::run()
+void NetworkGame::run()
 {
     if (begun_ && !finished_)
         clock_->runDue();
 }
 
-void Round::finish()
+void NetworkGame::finish()
 {
     if (finished_)
         return;
@@ -152,15 +152,7 @@ void Round::finish()
         platform::lendClock(nullptr);
 }
 
-std::optional<std::uint64_t> Round::peerFinalHash() const
-{
-    const auto it = peerHashes_.find(finalSecond);
-    if (it == peerHashes_.end())
-        return std::nullopt;
-    return it->second;
-}
-
-bool Round::receive(const Message& message)
+bool NetworkGame::receive(const Message& message)
 {
     if (const auto* inputs = std::get_if<Inputs>(&message)) {
         if (!lockstep_.receive(*inputs))
@@ -179,13 +171,13 @@ bool Round::receive(const Message& message)
     return true;
 }
 
-void Round::raiseLimit()
+void NetworkGame::raiseLimit()
 {
     const std::int64_t interval = start_.settings.tickInterval;
     clock_->setLimit((std::int64_t(lockstep_.knownThrough()) + 1) * interval - 1);
 }
 
-void Round::request(PingBopple::Request request, PaddleDirection direction)
+void NetworkGame::request(PingBopple::Request request, PaddleDirection direction)
 {
     switch (request) {
     case PingBopple::Request::Press:
@@ -203,14 +195,14 @@ void Round::request(PingBopple::Request request, PaddleDirection direction)
     }
 }
 
-void Round::sendInputs()
+void NetworkGame::sendInputs()
 {
     if (const auto inputs = lockstep_.unacknowledged())
         link_.send(*inputs, false);
     link_.send(lockstep_.ack(), false);
 }
 
-void Round::tick()
+void NetworkGame::tick()
 {
     const std::uint32_t tick = ++ticks_;
     const std::int64_t now = std::int64_t(tick) * start_.settings.tickInterval;
@@ -252,7 +244,7 @@ void Round::tick()
     raiseLimit();
 }
 
-void Round::apply(int player, std::uint8_t bits)
+void NetworkGame::apply(int player, std::uint8_t bits)
 {
     std::uint8_t wish = bits & (Inputs::Left | Inputs::Right);
     if (wish == (Inputs::Left | Inputs::Right))
@@ -275,13 +267,13 @@ void Round::apply(int player, std::uint8_t bits)
     was = wish;
 }
 
-void Round::applied(PingBopple::Request request, int player, PaddleDirection direction)
+void NetworkGame::applied(PingBopple::Request request, int player, PaddleDirection direction)
 {
     if (onApplied)
         onApplied(currentTick_, request, player, direction);
 }
 
-void Round::compareHash(std::uint32_t second)
+void NetworkGame::compareHash(std::uint32_t second)
 {
     const auto own = ownHashes_.find(second);
     const auto peer = peerHashes_.find(second);
@@ -304,7 +296,7 @@ void Round::compareHash(std::uint32_t second)
     ownDumps_.erase(ownDumps_.begin(), ownDumps_.lower_bound(second));
 }
 
-void Round::gameEvent(const GameEvent& event)
+void NetworkGame::gameEvent(const GameEvent& event)
 {
     if (event.kind != GameEventKind::GameEnd || ended_)
         return;

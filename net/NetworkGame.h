@@ -46,22 +46,22 @@ void startAlike(std::uint64_t seed);
 // sampled from its own drivers `inputDelay` ticks earlier and sent to the
 // other. Once a second of virtual time, and at the end, both compare a hash
 // of the game's state.
-class Round : public GameListener {
+class NetworkGame : public GameListener {
 public:
-    Round(const Start& start, int localPlayer, Link& link, platform::Clock& base,
-          std::function<std::int64_t()> realMs);
-    ~Round() override;
+    NetworkGame(const Start& start, int localPlayer, Link& link, platform::Clock& base,
+                std::function<std::int64_t()> realMs);
+    ~NetworkGame() override;
 
     // Puts the playfield's timers on the network clock, seeds the game's
     // random source, applies the settings and shows the field. The caller
-    // then opens the round with Module1::StartRound().
+    // then opens it with the countdown, Module1::StartRound().
     void begin();
     // Fires what is due: call whenever time may have passed or the limit moved.
     void run();
-    // Back on the real clock once the game has ended; the round then does nothing more.
+    // Back on the real clock once the game has ended; it then does nothing more.
     void finish();
 
-    // A message for this round. False: a message no honest peer sends.
+    // A message for this game. False: a message no honest peer sends.
     bool receive(const Message& message);
 
     bool ended() const { return ended_; }
@@ -71,14 +71,11 @@ public:
     // Time the game was held waiting for the peer's inputs, up to its end.
     std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_->stalledMs(); }
     NetworkClock& clock() { return *clock_; }
-    int localPlayer() const { return localPlayer_; }
 
-    // Why the round failed, if it did: the two machines disagree.
-    bool outOfStep() const { return outOfStep_; }
+    // The two machines disagree: the game has failed.
     std::function<void()> onOutOfStep;
     // The final state's hash, once the game has ended.
     std::optional<std::uint64_t> finalHash() const { return finalHash_; }
-    std::optional<std::uint64_t> peerFinalHash() const;
     // This machine's hash at each second of virtual time so far.
     const std::map<std::uint32_t, std::uint64_t>& hashes() const { return ownHashes_; }
 
