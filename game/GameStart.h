@@ -9,16 +9,16 @@
 #include <functional>
 #include <optional>
 
-// What a game starts with. The mode select's presets and the Custom Rules
-// dialog both come down to these.
+// What a game starts with: the mode select's presets, the Custom Rules dialog's
+// entries and the network's Start message are each one of these.
 struct GameSetup {
     using Integer = GameState::Integer;
     Integer lastBall = 0;
-    bool classicMode = false;
+    bool classicMode = false; // a lost ball 0 restarts the round
     Integer tickInterval = 50;
     Integer baseSpeed = 0;
-    std::optional<Integer> regenPerTick; // none: the game keeps the one it has
-    long regenInterval = 0;              // 0: lost balls never return
+    std::optional<Integer> regenPerTick = std::nullopt; // none: the game keeps the one it has
+    long regenInterval = 0;                             // 0: lost balls never return
     bool ballsBounce = false;
     bool randomSpeed = false;
     Integer paddleStep = 170;

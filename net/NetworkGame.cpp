@@ -34,43 +34,13 @@ void dropIdleClocks()
 
 } // namespace
 
-GameSetup setupOf(const GameSettings& s)
+GameSetup asPlayedBothSides(GameSetup setup)
 {
-    GameSetup setup;
-    setup.lastBall = s.lastBall;
-    setup.classicMode = s.classicMode;
-    setup.tickInterval = s.tickInterval;
-    setup.baseSpeed = s.baseSpeed;
-    if (s.hasRegenPerTick)
-        setup.regenPerTick = s.regenPerTick;
-    setup.regenInterval = s.regenInterval;
-    setup.ballsBounce = s.ballsBounce;
-    setup.randomSpeed = s.randomSpeed;
-    setup.paddleStep = s.paddleStep;
-    setup.timeLimit = s.timeLimit;
-    // Only Custom Rules games serve without a base speed, and only they run
-    // the clock through the countdown.
-    setup.clockInCountdown = s.baseSpeed == 0;
-    return setup;
-}
-
-GameSettings settingsOf(const GameSetup& setup)
-{
-    GameSettings s;
-    s.lastBall = std::uint8_t(setup.lastBall);
-    s.classicMode = setup.classicMode;
-    s.tickInterval = std::uint8_t(setup.tickInterval);
-    s.baseSpeed = std::uint8_t(setup.baseSpeed);
-    // A mode that keeps the regeneration count it has: the host's is sent,
+    // A mode that keeps the regeneration per tick it has: the host's is sent,
     // so that both machines keep the same one.
-    s.hasRegenPerTick = true;
-    s.regenPerTick = setup.regenPerTick ? *setup.regenPerTick : Module1::Game.RegenPerTick;
-    s.regenInterval = std::uint16_t(setup.regenInterval);
-    s.ballsBounce = setup.ballsBounce;
-    s.randomSpeed = setup.randomSpeed;
-    s.paddleStep = std::uint8_t(setup.paddleStep);
-    s.timeLimit = setup.timeLimit;
-    return s;
+    if (!setup.regenPerTick)
+        setup.regenPerTick = Module1::Game.RegenPerTick;
+    return setup;
 }
 
 void startAlike(std::uint64_t seed)
@@ -125,7 +95,7 @@ void NetworkGame::begin()
     GameEvents::addListener(this);
     raiseLimit();
 
-    GameStart::apply(setupOf(start_.settings));
+    GameStart::apply(start_.settings);
     for (platform::Form* window : Forms::loadedWindows())
         if (window != &field_ && window->isVisible())
             window->Hide();

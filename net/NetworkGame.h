@@ -32,9 +32,8 @@ public:
     virtual void send(const Message& message, bool reliable) = 0;
 };
 
-// The settings of a Start message as a game start takes them, and back.
-GameSetup setupOf(const GameSettings& settings);
-GameSettings settingsOf(const GameSetup& setup);
+// The host's choice as both machines play it: nothing left to what a machine has.
+GameSetup asPlayedBothSides(GameSetup setup);
 
 // Whatever games this machine played before, a network game starts as a
 // program's first game does, with the game's random source at the host's seed.

@@ -25,7 +25,7 @@ constexpr std::uint8_t magic[2] = {'V', 'B'};
 
 // The body of each type in bytes, by type number; for Inputs without its ticks.
 constexpr std::array<std::size_t, std::variant_size_v<Message> + 1> bodySize = {
-    0, 0, 0, 3, 11 + 14, 7, 6, 14, 8, 8, 1};
+    0, 0, 0, 3, 11 + 15, 7, 6, 14, 8, 8, 1};
 
 class Writer {
 public:
@@ -89,21 +89,22 @@ void write(Writer& w, const Refuse& m)
 }
 void write(Writer& w, const Start& m)
 {
-    const GameSettings& s = m.settings;
+    const GameSetup& s = m.settings;
     w.put(m.round);
     w.put(m.seed);
     w.put(m.inputDelay);
-    w.put(s.lastBall);
+    w.put(std::uint8_t(s.lastBall));
     w.put(s.classicMode);
-    w.put(s.tickInterval);
-    w.put(s.baseSpeed);
-    w.put(s.hasRegenPerTick);
-    w.put(s.regenPerTick);
-    w.put(s.regenInterval);
+    w.put(std::uint8_t(s.tickInterval));
+    w.put(std::uint8_t(s.baseSpeed));
+    w.put(s.regenPerTick.has_value());
+    w.put(std::int16_t(s.regenPerTick.value_or(0)));
+    w.put(std::uint16_t(s.regenInterval));
     w.put(s.ballsBounce);
     w.put(s.randomSpeed);
-    w.put(s.paddleStep);
-    w.put(s.timeLimit);
+    w.put(std::uint8_t(s.paddleStep));
+    w.put(std::int16_t(s.timeLimit));
+    w.put(s.clockInCountdown);
 }
 void write(Writer& w, const Inputs& m)
 {
@@ -156,30 +157,36 @@ bool read(Reader& r, Refuse& m)
 }
 bool read(Reader& r, Start& m)
 {
-    GameSettings& s = m.settings;
+    GameSetup& s = m.settings;
     m.round = r.get<std::uint16_t>();
     m.seed = r.get<std::uint64_t>();
     m.inputDelay = r.get<std::uint8_t>();
-    s.lastBall = r.get<std::uint8_t>();
+    const auto lastBall = r.get<std::uint8_t>();
     bool ok = r.getFlag(s.classicMode);
-    s.tickInterval = r.get<std::uint8_t>();
-    s.baseSpeed = r.get<std::uint8_t>();
-    ok &= r.getFlag(s.hasRegenPerTick);
-    s.regenPerTick = r.get<std::int16_t>();
+    const auto tickInterval = r.get<std::uint8_t>();
+    const auto baseSpeed = r.get<std::uint8_t>();
+    bool hasRegenPerTick = false;
+    ok &= r.getFlag(hasRegenPerTick);
+    const auto regenPerTick = r.get<std::int16_t>();
     s.regenInterval = r.get<std::uint16_t>();
     ok &= r.getFlag(s.ballsBounce);
     ok &= r.getFlag(s.randomSpeed);
-    s.paddleStep = r.get<std::uint8_t>();
+    const auto paddleStep = r.get<std::uint8_t>();
     s.timeLimit = r.get<std::int16_t>();
+    ok &= r.getFlag(s.clockInCountdown);
+    s.lastBall = lastBall;
+    s.tickInterval = tickInterval;
+    s.baseSpeed = baseSpeed;
+    s.regenPerTick = hasRegenPerTick ? std::optional(regenPerTick) : std::nullopt;
+    s.paddleStep = paddleStep;
     // The values the presets and the Custom Rules dialog can give a local
     // game; regeneration interval, regeneration per tick and time limit may
     // take their whole field. Without a regeneration per tick the field is 0,
     // so each settings has one form.
-    return ok && m.inputDelay >= 2 && m.inputDelay <= 8 && s.lastBall <= 12 &&
-           oneOf<std::uint8_t>(s.tickInterval, {25, 30, 40, 50, 100}) &&
-           oneOf<std::uint8_t>(s.baseSpeed, {0, 5, 10, 50}) &&
-           (s.hasRegenPerTick || s.regenPerTick == 0) &&
-           oneOf<std::uint8_t>(s.paddleStep, {170, 240});
+    return ok && m.inputDelay >= 2 && m.inputDelay <= 8 && lastBall <= 12 &&
+           oneOf<std::uint8_t>(tickInterval, {25, 30, 40, 50, 100}) &&
+           oneOf<std::uint8_t>(baseSpeed, {0, 5, 10, 50}) &&
+           (hasRegenPerTick || regenPerTick == 0) && oneOf<std::uint8_t>(paddleStep, {170, 240});
 }
 bool read(Reader& r, Inputs& m)
 {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "game/GameStart.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,25 +19,10 @@
 // trusts nothing: every length and value is checked before it is used.
 namespace net {
 
-inline constexpr std::uint16_t protocolVersion = 1;
+// 2: Start carries whether the clock runs through the countdown.
+inline constexpr std::uint16_t protocolVersion = 2;
 inline constexpr std::size_t headerSize = 5;
 inline constexpr int maxInputs = 32; // paddle ticks in one Inputs message
-
-// The values a game start writes, as a local game can have them.
-struct GameSettings {
-    std::uint8_t lastBall = 0; // 0..12
-    bool classicMode = false;
-    std::uint8_t tickInterval = 50;  // ms: 25, 30, 40, 50 or 100
-    std::uint8_t baseSpeed = 0;      // 0, 5, 10 or 50
-    bool hasRegenPerTick = false;    // without it the game keeps its own
-    std::int16_t regenPerTick = 0;   // 0 when there is none
-    std::uint16_t regenInterval = 0; // ms; 0 means lost balls never return
-    bool ballsBounce = false;
-    bool randomSpeed = false;
-    std::uint8_t paddleStep = 170; // 170 or 240
-    std::int16_t timeLimit = 60;   // seconds; 0 or less means no limit
-    bool operator==(const GameSettings&) const = default;
-};
 
 struct Hello {
     bool operator==(const Hello&) const = default;
@@ -53,7 +40,8 @@ struct Start {
     std::uint16_t round = 0;
     std::uint64_t seed = 0;
     std::uint8_t inputDelay = 2; // paddle ticks, 2..8
-    GameSettings settings;
+    // As a local game can have it; the regeneration per tick always given.
+    GameSetup settings;
     bool operator==(const Start&) const = default;
 };
 struct Inputs {

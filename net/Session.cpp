@@ -240,7 +240,7 @@ bool Session::hostStart(const GameSetup& setup)
     Start start;
     start.round = ++games_;
     start.seed = QRandomGenerator::global()->generate64();
-    start.settings = settingsOf(setup);
+    start.settings = asPlayedBothSides(setup);
     start.inputDelay = std::uint8_t(inputDelayFor(roundTrip_, start.settings.tickInterval));
     send(start, true);
     startGame(start, 1);

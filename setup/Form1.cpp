@@ -25,14 +25,6 @@ void caption(platform::Label& label, const QString& text, double left, double to
     label.setCaption(text);
 }
 
-// Every entry of the dialog, converted and checked, before anything is written.
-struct Entries {
-    GameState::Integer lastBall;
-    GameState::Integer timeLimit;
-    GameState::Integer regenPerTick;
-    long regenInterval;
-};
-
 } // namespace
 
 Form1::Form1()
@@ -97,20 +89,25 @@ void Form1::Command1_Click()
         return;
     }
 
-    Entries e;
+    // Every entry converted and checked before anything is written; the rest is Custom Rules'
+    // own: served without a base speed, the clock running through the countdown.
+    GameSetup setup{.tickInterval = Module1::Game.TickInterval,
+                    .ballsBounce = Check3->isChecked(),
+                    .randomSpeed = true,
+                    .clockInCountdown = true};
     try {
         const double balls = platform::toReal(Text1->text());
         if (balls > 13 || balls < 1) {
             platform::MsgBox(tr("Number of balls is too high or too low"));
             return;
         }
-        e.lastBall = platform::roundToInteger(balls - 1);
-        e.timeLimit = Text2->text().isEmpty() ? 60 : platform::toInteger(Text2->text());
-        e.regenPerTick = platform::toInteger(Text4->text());
-        e.regenInterval = 0; // without regeneration lost balls never return
+        setup.lastBall = platform::roundToInteger(balls - 1);
+        setup.timeLimit = Text2->text().isEmpty() ? 60 : platform::toInteger(Text2->text());
+        setup.regenPerTick = platform::toInteger(Text4->text());
+        setup.regenInterval = 0; // without regeneration lost balls never return
         if (Check1->isChecked()) {
-            e.regenInterval = platform::roundToLong(1000 * platform::toReal(Text3->text()));
-            platform::Timer::checkInterval(e.regenInterval);
+            setup.regenInterval = platform::roundToLong(1000 * platform::toReal(Text3->text()));
+            platform::Timer::checkInterval(setup.regenInterval);
         }
     } catch (const platform::RuntimeError& error) {
         // Nothing has been written and nothing started: back to the modes,
@@ -123,18 +120,6 @@ void Form1::Command1_Click()
         return;
     }
 
-    GameSetup setup;
-    setup.lastBall = e.lastBall;
-    setup.classicMode = false; // a lost ball 0 comes back like any other
-    setup.tickInterval = Module1::Game.TickInterval;
-    setup.baseSpeed = 0;
-    setup.regenPerTick = e.regenPerTick;
-    setup.regenInterval = e.regenInterval;
-    setup.ballsBounce = Check3->isChecked();
-    setup.randomSpeed = true;
-    setup.paddleStep = 170;
-    setup.timeLimit = e.timeLimit;
-    setup.clockInCountdown = true;
     if (GameStart::diverted(setup)) {
         Hide();
         return;

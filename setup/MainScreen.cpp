@@ -15,10 +15,28 @@
 #include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
-const MainScreen::Preset MainScreen::classic{0, true, 40, 50, std::nullopt, 10, false, false, 170};
-const MainScreen::Preset MainScreen::vurod{2, false, 30, 10, 1, 5000, false, true, 170};
-const MainScreen::Preset MainScreen::party{12, false, 50, 50, 7, 3000, false, true, 240};
-const MainScreen::Preset MainScreen::bounce{3, false, 25, 5, 1, 3000, true, true, 170};
+const GameSetup MainScreen::classic{
+    .lastBall = 0, .classicMode = true, .tickInterval = 40, .baseSpeed = 50, .regenInterval = 10};
+const GameSetup MainScreen::vurod{.lastBall = 2,
+                                  .tickInterval = 30,
+                                  .baseSpeed = 10,
+                                  .regenPerTick = 1,
+                                  .regenInterval = 5000,
+                                  .randomSpeed = true};
+const GameSetup MainScreen::party{.lastBall = 12,
+                                  .tickInterval = 50,
+                                  .baseSpeed = 50,
+                                  .regenPerTick = 7,
+                                  .regenInterval = 3000,
+                                  .randomSpeed = true,
+                                  .paddleStep = 240};
+const GameSetup MainScreen::bounce{.lastBall = 3,
+                                   .tickInterval = 25,
+                                   .baseSpeed = 5,
+                                   .regenPerTick = 1,
+                                   .regenInterval = 3000,
+                                   .ballsBounce = true,
+                                   .randomSpeed = true};
 
 namespace {
 
@@ -91,31 +109,12 @@ void MainScreen::Form_KeyDown(int keyCode, int shift)
     }
 }
 
-GameSetup MainScreen::setupOf(const Preset& preset)
+void MainScreen::StartPreset(const GameSetup& preset)
 {
-    using Integer = GameState::Integer;
-    GameSetup setup;
-    setup.lastBall = Integer(preset.lastBall);
-    setup.classicMode = preset.classicMode;
-    setup.tickInterval = Integer(preset.tickInterval);
-    setup.baseSpeed = Integer(preset.baseSpeed);
-    if (preset.regenPerTick)
-        setup.regenPerTick = Integer(*preset.regenPerTick);
-    setup.regenInterval = preset.regenInterval;
-    setup.ballsBounce = preset.ballsBounce;
-    setup.randomSpeed = preset.randomSpeed;
-    setup.paddleStep = Integer(preset.paddleStep);
-    setup.timeLimit = 60;
-    return setup;
-}
-
-void MainScreen::StartPreset(const Preset& preset)
-{
-    const GameSetup setup = setupOf(preset);
-    if (GameStart::diverted(setup))
+    if (GameStart::diverted(preset))
         return;
 
-    GameStart::apply(setup);
+    GameStart::apply(preset);
     Forms::pingBopple().Show();
     Hide();
     Module1::StartRound();

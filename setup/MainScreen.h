@@ -19,22 +19,9 @@ class MainScreen : public platform::Form {
     Q_DECLARE_TR_FUNCTIONS(MainScreen)
 
 public:
-    // The settings one preset writes; a setting left empty keeps the value
-    // the previous game left.
-    struct Preset {
-        int lastBall;
-        bool classicMode;
-        int tickInterval;
-        int baseSpeed;
-        std::optional<int> regenPerTick;
-        int regenInterval;
-        bool ballsBounce;
-        bool randomSpeed;
-        int paddleStep;
-    };
-    static const Preset classic, vurod, party, bounce;
-    // The game a preset starts: a minute long.
-    static GameSetup setupOf(const Preset& preset);
+    // The four modes, each a minute long. Classic keeps the regeneration per tick the
+    // previous game left.
+    static const GameSetup classic, vurod, party, bounce;
 
     MainScreen();
 
@@ -51,7 +38,7 @@ protected:
     void Form_KeyDown(int keyCode, int shift) override;
 
 private:
-    void StartPreset(const Preset& preset);
+    void StartPreset(const GameSetup& preset);
     void Label5_Click();
     void Command1_Click();
 };

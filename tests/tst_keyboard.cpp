@@ -231,11 +231,10 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, tabs);
         QFETCH(QString, mode);
-        const std::map<QString, const MainScreen::Preset*> presets{
-            {"classic", &MainScreen::classic},
-            {"vurod", &MainScreen::vurod},
-            {"party", &MainScreen::party},
-            {"bounce", &MainScreen::bounce}};
+        const std::map<QString, const GameSetup*> presets{{"classic", &MainScreen::classic},
+                                                          {"vurod", &MainScreen::vurod},
+                                                          {"party", &MainScreen::party},
+                                                          {"bounce", &MainScreen::bounce}};
         fx->openWindow("MainScreen");
         for (int n = 0; n < tabs; ++n)
             type(Qt::Key_Tab);
@@ -246,11 +245,11 @@ private slots:
             return;
         }
         QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
-        const MainScreen::Preset& preset = *presets.at(mode);
-        QCOMPARE(int(fx->game().LastBall), preset.lastBall);
+        const GameSetup& preset = *presets.at(mode);
+        QCOMPARE(fx->game().LastBall, preset.lastBall);
         QCOMPARE(fx->game().ClassicMode, preset.classicMode);
         QCOMPARE(fx->game().BallsBounce, preset.ballsBounce);
-        QCOMPARE(int(fx->game().TickInterval), preset.tickInterval);
+        QCOMPARE(fx->game().TickInterval, preset.tickInterval);
     }
 
     // Windows without a control that takes the focus get their keys themselves.

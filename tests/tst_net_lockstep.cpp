@@ -262,7 +262,7 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     guest.round.reset();
 
     host.world.enter();
-    net::Start start{round, script.seed, std::uint8_t(delay), net::settingsOf(script.setup)};
+    net::Start start{round, script.seed, std::uint8_t(delay), net::asPlayedBothSides(script.setup)};
     host.world.leave();
     toGuest.send(start, true);
     host.world.enter();
@@ -401,7 +401,7 @@ private slots:
 
 void NetLockstepTest::gamesStayInStep_data()
 {
-    QTest::addColumn<int>("mode"); // 0 Party, 1 Bounce, 2 Classic
+    QTest::addColumn<int>("mode"); // 0 Party, 1 Bounce, 2 Classic, 3 Custom Rules
     QTest::addColumn<int>("games");
     QTest::addColumn<int>("latency"); // ms each way
     QTest::addColumn<int>("jitter");  // +/- ms
@@ -414,6 +414,8 @@ void NetLockstepTest::gamesStayInStep_data()
     QTest::newRow("classic, lossy link") << 2 << 20 << 40 << 15 << 0.08 << 0.02 << 3;
     QTest::newRow("party, perfect link") << 0 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
     QTest::newRow("bounce, perfect link") << 1 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
+    // The clock runs through the countdown only here: the Start message says so.
+    QTest::newRow("custom rules, lossy link") << 3 << 20 << 40 << 15 << 0.08 << 0.02 << 3;
 }
 
 // Every game ends on both machines with the same hash every second and the
@@ -437,9 +439,17 @@ void NetLockstepTest::gamesStayInStep()
     QSet<QString> scores;
     for (int game = 0; game < games; ++game) {
         GameScript script;
-        const MainScreen::Preset* presets[] = {&MainScreen::party, &MainScreen::bounce,
-                                               &MainScreen::classic};
-        script.setup = MainScreen::setupOf(*presets[mode]);
+        // As the Custom Rules dialog makes it: six bouncing balls, two back every two seconds.
+        static const GameSetup custom{.lastBall = 5,
+                                      .tickInterval = 30,
+                                      .regenPerTick = 2,
+                                      .regenInterval = 2000,
+                                      .ballsBounce = true,
+                                      .randomSpeed = true,
+                                      .clockInCountdown = true};
+        const GameSetup* presets[] = {&MainScreen::party, &MainScreen::bounce, &MainScreen::classic,
+                                      &custom};
+        script.setup = *presets[mode];
         script.seed = 0x5eed0000u + std::uint64_t(game) * 7919u + std::uint64_t(mode);
         script.link = link;
         script.pauses = game % 10 == 3;
@@ -475,11 +485,11 @@ void NetLockstepTest::outOfStepIsSeen()
 {
     End host(1), guest(2);
     GameScript script;
-    script.setup = MainScreen::setupOf(MainScreen::party);
+    script.setup = MainScreen::party;
     script.seed = 42;
     // The guest's game serves differently: a different random source.
     host.world.enter();
-    net::Start start{1, 42, 2, net::settingsOf(script.setup)};
+    net::Start start{1, 42, 2, net::asPlayedBothSides(script.setup)};
     simNow = 0;
     MemoryLink toGuest({}, 1), toHost({}, 2);
     host.begin(start, toGuest);

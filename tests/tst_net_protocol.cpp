@@ -54,7 +54,13 @@ net::Start partyStart()
     start.round = 3;
     start.seed = 0x0123456789abcdefULL;
     start.inputDelay = 4;
-    start.settings = {12, false, 50, 50, true, 7, 3000, false, true, 240, 60};
+    start.settings = {.lastBall = 12,
+                      .tickInterval = 50,
+                      .baseSpeed = 50,
+                      .regenPerTick = 7,
+                      .regenInterval = 3000,
+                      .randomSpeed = true,
+                      .paddleStep = 240};
     return start;
 }
 
@@ -86,7 +92,8 @@ enum StartAt {
     RegenPerTick,
     Bounce = 25,
     Random,
-    PaddleStep
+    PaddleStep,
+    ClockInCountdown = 30
 };
 
 constexpr auto u16max = std::numeric_limits<std::uint16_t>::max();
@@ -112,15 +119,14 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("hex"); // the exact datagram, where given
 
-        using net::GameSettings;
-        QTest::newRow("hello") << Message(net::Hello{}) << 5 << QByteArray("5642010001");
-        QTest::newRow("welcome") << Message(net::Welcome{}) << 5 << QByteArray("5642010002");
+        QTest::newRow("hello") << Message(net::Hello{}) << 5 << QByteArray("5642020001");
+        QTest::newRow("welcome") << Message(net::Welcome{}) << 5 << QByteArray("5642020002");
         QTest::newRow("refuse busy") << Message(net::Refuse{net::Refuse::Reason::Busy, 1}) << 8
-                                     << QByteArray("5642010003010100");
+                                     << QByteArray("5642020003010100");
         QTest::newRow("refuse version")
             << Message(net::Refuse{net::Refuse::Reason::Version, u16max}) << 8 << QByteArray();
-        QTest::newRow("start party") << Message(partyStart()) << 30
-                                     << QByteArray("5642010004"
+        QTest::newRow("start party") << Message(partyStart()) << 31
+                                     << QByteArray("5642020004"
                                                    "0300"
                                                    "efcdab8967452301"
                                                    "04"
@@ -128,30 +134,30 @@ private slots:
                                                    "0700"
                                                    "b80b"
                                                    "0001f0"
-                                                   "3c00");
+                                                   "3c00"
+                                                   "00");
         net::Start low;
         low.inputDelay = 2;
-        low.settings = {0, false, 25, 0, false, 0, 0, false, false, 170, i16min};
-        QTest::newRow("start lowest") << Message(low) << 30 << QByteArray();
+        low.settings = {.lastBall = 0, .tickInterval = 25, .baseSpeed = 0, .timeLimit = i16min};
+        QTest::newRow("start lowest") << Message(low) << 31 << QByteArray();
         net::Start high;
         high.round = u16max;
         high.seed = u64max;
         high.inputDelay = 8;
-        high.settings = {12, true, 100, 50, true, i16max, u16max, true, true, 240, i16max};
-        QTest::newRow("start highest") << Message(high) << 30 << QByteArray();
+        high.settings = {12, true, 100, 50, i16max, u16max, true, true, 240, i16max, true};
+        QTest::newRow("start highest") << Message(high) << 31 << QByteArray();
         net::Start negativeRegen = low;
-        negativeRegen.settings.hasRegenPerTick = true;
         negativeRegen.settings.regenPerTick = i16min;
         negativeRegen.settings.tickInterval = 30;
         negativeRegen.settings.baseSpeed = 5;
         QTest::newRow("start regen per tick lowest")
-            << Message(negativeRegen) << 30 << QByteArray();
+            << Message(negativeRegen) << 31 << QByteArray();
         negativeRegen.settings.tickInterval = 40;
         negativeRegen.settings.baseSpeed = 10;
         negativeRegen.settings.regenPerTick = 0;
-        QTest::newRow("start regen per tick 0") << Message(negativeRegen) << 30 << QByteArray();
+        QTest::newRow("start regen per tick 0") << Message(negativeRegen) << 31 << QByteArray();
         QTest::newRow("inputs one") << Message(inputs(1, 5)) << 13
-                                    << QByteArray("5642010005010064000000"
+                                    << QByteArray("5642020005010064000000"
                                                   "0105");
         net::Inputs full = inputs(net::maxInputs, 0);
         full.round = u16max;
@@ -159,23 +165,23 @@ private slots:
         full.ticks[31] = net::Inputs::allBits;
         QTest::newRow("inputs full") << Message(full) << 44 << QByteArray();
         QTest::newRow("ack") << Message(net::Ack{2, 0x01020304}) << 11
-                             << QByteArray("5642010006020004030201");
+                             << QByteArray("5642020006020004030201");
         QTest::newRow("ack highest") << Message(net::Ack{u16max, u32max}) << 11 << QByteArray();
         QTest::newRow("hash") << Message(net::Hash{1, 60, 0x1122334455667788ULL}) << 19
-                              << QByteArray("56420100070100"
+                              << QByteArray("56420200070100"
                                             "3c000000"
                                             "8877665544332211");
         QTest::newRow("hash highest")
             << Message(net::Hash{u16max, u32max, u64max}) << 19 << QByteArray();
         QTest::newRow("ping") << Message(net::Ping{7, 0x0a0b0c0d}) << 13
-                              << QByteArray("564201000807000000"
+                              << QByteArray("564202000807000000"
                                             "0d0c0b0a");
         QTest::newRow("pong highest")
-            << Message(net::Pong{u32max, u32max}) << 13 << QByteArray("5642010009ffffffffffffffff");
+            << Message(net::Pong{u32max, u32max}) << 13 << QByteArray("5642020009ffffffffffffffff");
         QTest::newRow("bye closed")
-            << Message(net::Bye{net::Bye::Reason::Closed}) << 6 << QByteArray("564201000a01");
+            << Message(net::Bye{net::Bye::Reason::Closed}) << 6 << QByteArray("564202000a01");
         QTest::newRow("bye version")
-            << Message(net::Bye{net::Bye::Reason::Version}) << 6 << QByteArray("564201000a04");
+            << Message(net::Bye{net::Bye::Reason::Version}) << 6 << QByteArray("564202000a04");
     }
     void roundTrip()
     {
@@ -277,6 +283,7 @@ private slots:
             {"paddle step 169", PaddleStep, 169},
             {"paddle step 171", PaddleStep, 171},
             {"paddle step 241", PaddleStep, 241},
+            {"clock in countdown 2", ClockInCountdown, 2},
         };
         for (const auto& row : settings)
             QTest::newRow(row.name) << with(start, row.at, char(row.value)) << Reason::OutOfRange;
@@ -298,12 +305,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("version");
         QTest::newRow("0, nothing after") << QByteArray::fromHex("56420000") << 0;
-        QTest::newRow("2, a hello") << QByteArray::fromHex("5642020001") << 2;
+        QTest::newRow("1, a hello") << QByteArray::fromHex("5642010001") << 1;
+        QTest::newRow("3, a hello") << QByteArray::fromHex("5642030001") << 3;
         QTest::newRow("256, unknown type") << QByteArray::fromHex("56420001ff") << 256;
         QTest::newRow("65535, garbage")
             << QByteArray::fromHex("5642ffff04deadbeef0000000000000000000000") << 65535;
-        QTest::newRow("2, an inputs of count 0")
-            << QByteArray::fromHex("5642020005000000000000") << 2;
+        QTest::newRow("3, an inputs of count 0")
+            << QByteArray::fromHex("5642030005000000000000") << 3;
     }
     void otherVersion()
     {

@@ -152,7 +152,7 @@ void NetSessionTest::faultsEndPlayWithAMessage_data()
     QTest::addColumn<bool>("toStart"); // else the network window says it
     using Reason = net::Bye::Reason;
     QTest::newRow("a guest of another version")
-        << Fault::OtherVersion << 0 << "speaks network version 2; this one speaks version 1"
+        << Fault::OtherVersion << 0 << "speaks network version 3; this one speaks version 2"
         << false;
     QTest::newRow("a datagram that is no message")
         << Fault::Garbage << int(Reason::BadMessage) << "does not understand" << true;
@@ -191,16 +191,16 @@ void NetSessionTest::faultsEndPlayWithAMessage()
     since.start();
     switch (fault) {
     case Fault::OtherVersion:
-        guest_->sendRaw({'V', 'B', 2, 0, 1}); // Hello, version 2
+        guest_->sendRaw({'V', 'B', 3, 0, 1}); // Hello, version 3
         break;
     case Fault::Garbage:
-        guest_->sendRaw({'V', 'B', 1, 0, 99, 1, 2, 3});
+        guest_->sendRaw({'V', 'B', std::uint8_t(net::protocolVersion), 0, 99, 1, 2, 3});
         break;
     case Fault::Unexpected:
         guest_->send(net::Welcome{});
         break;
     case Fault::GuestStarts:
-        guest_->send(net::Start{1, 42, 3, net::GameSettings{}});
+        guest_->send(net::Start{1, 42, 3, GameSetup{}});
         break;
     case Fault::GuestLeaves:
         guest_->send(net::Bye{net::Bye::Reason::Closed});
@@ -274,9 +274,7 @@ void NetSessionTest::hostChoosesTheGame()
     const net::Start start = *guest_->first<net::Start>();
     QCOMPARE(start.round, std::uint16_t(1));
     QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
-    QCOMPARE(start.settings.lastBall, std::uint8_t(12));
-    QCOMPARE(start.settings.tickInterval, std::uint8_t(50));
-    QCOMPARE(start.settings.paddleStep, std::uint8_t(240));
+    QCOMPARE(start.settings, net::asPlayedBothSides(MainScreen::party));
     QTRY_COMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
