@@ -25,9 +25,11 @@ if ! pulse_begin "$E2E_ART/pulse"; then
 fi
 trap 'e2e_cleanup; pulse_stop' EXIT
 
-# Boxes in the field, logical pixels: the countdown digit and both score labels.
+# Boxes in the field, logical pixels: the countdown digit and both score numbers. A number's
+# box stays clear of its wall's outline and the gap beside it, where a ball that reaches into the
+# wall shows between the outline and the label.
 digit_box=25x33+152+104
-score_boxes=("25x17+296+8" "25x17+0+208")
+score_boxes=("19x17+299+8" "19x17+3+208")
 late_ms=100 # a sound may start this long after what it tells of shows
 
 # Frames of the field, numbered, with the wall-clock moments each grab began and ended:
