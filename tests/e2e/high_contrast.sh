@@ -28,7 +28,7 @@ commonest()
 
 # The colour at the middle of each whole ball of FILE (one "R G B" a line): separate patches
 # of anything but the field colour FIELD ("R G B"), between the walls and clear of the
-# paddles' rows, as wide and as tall as a ball.
+# paddles' rows, as wide and as tall as a ball, of one colour round their middle.
 ball_middles()
 {
     local file=$1 r g b
@@ -42,6 +42,10 @@ ball_middles()
                     print box[3] + int(box[1] / 2) + 26, box[4] + int(box[2] / 2) + 20
             }' |
         while read -r x y; do
+            # Two balls overlapping may make one patch of a ball's size whose middle is a rim:
+            # a whole ball is one colour round its middle.
+            [ "$(convert "$file" -crop "5x5+$((x - 2))+$((y - 2))" +repage -depth 8 \
+                -format %k info:)" = 1 ] || continue
             convert "$file" -depth 8 -format '%[fx:round(255*p{'"$x,$y"'}.r)] %[fx:round(255*p{'"$x,$y"'}.g)] %[fx:round(255*p{'"$x,$y"'}.b)]\n' info:
         done
 }
