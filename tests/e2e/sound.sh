@@ -174,7 +174,9 @@ e2e_expect field
 e2e_hover
 watch_points 1 30000
 e2e_check "Qt Multimedia is loaded with the sound on" multimedia_loaded
-# Muted while the next round counts down, plays and is lost.
+# Muted while the next round counts down, plays and is lost; M stops what plays, so the point's
+# own sound is let out first.
+sleep 0.3
 xdotool key m
 muted=$(e2e_now)
 watch_points 2 30000
