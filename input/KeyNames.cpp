@@ -141,25 +141,6 @@ QString functionKeyLabel(xkb_keysym_t sym)
     return {};
 }
 
-QString labelOfSymbol(xkb_keysym_t sym)
-{
-    if (QString name = functionKeyLabel(sym); !name.isEmpty())
-        return name;
-    char buffer[64];
-    const bool keypad = xkb_keysym_get_name(sym, buffer, sizeof buffer) > 0 &&
-                        QByteArrayView(buffer).startsWith("KP_");
-    if (const char32_t c = xkb_keysym_to_utf32(xkb_keysym_to_upper(sym)); c > u' ' && c != 0x7f) {
-        const QString text = QString::fromUcs4(&c, 1);
-        return keypad ? QCoreApplication::translate("KeyNames", "Keypad %1").arg(text) : text;
-    }
-    if (keypad) {
-        // Keypad keys with Num Lock off: KP_Home and the like.
-        const QString rest = QString::fromLatin1(buffer + 3);
-        return QCoreApplication::translate("KeyNames", "Keypad %1").arg(rest);
-    }
-    return sym == XKB_KEY_NoSymbol ? QString() : QString::fromLatin1(buffer).replace(u'_', u' ');
-}
-
 } // namespace
 
 QString nameOf(quint32 scanCode)
@@ -203,13 +184,27 @@ QString keyWithSymbol(quint32 symbol)
 
 QString label(const QString& name)
 {
-    const QString shown = labelOfSymbol(symbolOf(name));
+    const QString shown = symbolLabel(symbolOf(name));
     return shown.isEmpty() ? name : shown;
 }
 
-QString symbolLabel(quint32 symbol)
+QString symbolLabel(quint32 sym)
 {
-    return labelOfSymbol(symbol);
+    if (QString name = functionKeyLabel(sym); !name.isEmpty())
+        return name;
+    char buffer[64];
+    const bool keypad = xkb_keysym_get_name(sym, buffer, sizeof buffer) > 0 &&
+                        QByteArrayView(buffer).startsWith("KP_");
+    if (const char32_t c = xkb_keysym_to_utf32(xkb_keysym_to_upper(sym)); c > u' ' && c != 0x7f) {
+        const QString text = QString::fromUcs4(&c, 1);
+        return keypad ? QCoreApplication::translate("KeyNames", "Keypad %1").arg(text) : text;
+    }
+    if (keypad) {
+        // Keypad keys with Num Lock off: KP_Home and the like.
+        const QString rest = QString::fromLatin1(buffer + 3);
+        return QCoreApplication::translate("KeyNames", "Keypad %1").arg(rest);
+    }
+    return sym == XKB_KEY_NoSymbol ? QString() : QString::fromLatin1(buffer).replace(u'_', u' ');
 }
 
 void reload()

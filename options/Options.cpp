@@ -77,11 +77,6 @@ bool languageChanged()
            i18n::inUse();
 }
 
-bool zoomOffered(int percent)
-{
-    return platform::zoomFits(percent);
-}
-
 struct Section {
     const char* caption;
     std::vector<Row> rows;
@@ -93,7 +88,7 @@ const std::vector<Section>& sections()
     static const std::vector<Section> all{
         {QT_TRANSLATE_NOOP("Options", "Display"),
          {Choice{QT_TRANSLATE_NOOP("Options", "Window size"), &Values::zoom, platform::zoomSteps,
-                 "%1 %", zoomOffered, platform::zoomPercent},
+                 "%1 %", platform::zoomFits, platform::zoomPercent},
           CheckPair{Check{QT_TRANSLATE_NOOP("Options", "Play in full screen"), &Values::fullScreen},
                     Check{QT_TRANSLATE_NOOP("Options", "High contrast"), &Values::highContrast}}}},
         {QT_TRANSLATE_NOOP("Options", "Play"),

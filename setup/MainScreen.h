@@ -9,7 +9,6 @@
 #include "platform/Image.h"
 
 #include <QCoreApplication>
-#include <optional>
 
 class QPushButton;
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "net/Protocol.h"
+#include "setup/MainScreen.h"
 
 #include <QTest>
 #include <limits>
@@ -54,13 +55,7 @@ net::Start partyStart()
     start.round = 3;
     start.seed = 0x0123456789abcdefULL;
     start.inputDelay = 4;
-    start.settings = {.lastBall = 12,
-                      .tickInterval = 50,
-                      .baseSpeed = 50,
-                      .regenPerTick = 7,
-                      .regenInterval = 3000,
-                      .randomSpeed = true,
-                      .paddleStep = 240};
+    start.settings = MainScreen::party;
     return start;
 }
 
