@@ -4,10 +4,9 @@
 
 #include "Announcer.h"
 
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 
 #include <algorithm>
 
@@ -41,7 +40,6 @@ Announcer::~Announcer()
 
 void Announcer::gameEvent(const GameEvent& event)
 {
-    const auto& g = Module1::Game;
     switch (event.kind) {
     case GameEventKind::Countdown:
         queue(Kind::Countdown, QString::number(event.digit));
@@ -50,15 +48,18 @@ void Announcer::gameEvent(const GameEvent& event)
         queue(Kind::Countdown, tr("Go!"));
         break;
     case GameEventKind::Point:
-        queue(Kind::Point,
-              tr("Player %1 scores, %2 to %3").arg(event.player).arg(g.Score(1)).arg(g.Score(2)));
+        score_ = event.score;
+        queue(Kind::Point, tr("Player %1 scores, %2 to %3")
+                               .arg(event.player)
+                               .arg(event.score[0])
+                               .arg(event.score[1]));
         break;
     case GameEventKind::GameEnd:
         if (const WinForm* result = Forms::loadedWindow<WinForm>())
             queue(Kind::Result, tr("%1 %2 to %3")
                                     .arg(result->Label1.caption().trimmed())
-                                    .arg(g.Score(1))
-                                    .arg(g.Score(2)));
+                                    .arg(event.score[0])
+                                    .arg(event.score[1]));
         break;
     default:
         break; // hits and serves: the sound tells them
@@ -67,16 +68,14 @@ void Announcer::gameEvent(const GameEvent& event)
 
 void Announcer::queue(Kind kind, const QString& text)
 {
-    const auto& g = Module1::Game;
     const auto sameKind = [kind](const Waiting& w) { return w.kind == kind; };
     switch (kind) {
     case Kind::Point:
         if (auto it = std::find_if(waiting_.begin(), waiting_.end(), sameKind);
             it != waiting_.end()) {
             ++it->points;
-            it->text = tr("%n points scored, %1 to %2", nullptr, it->points)
-                           .arg(g.Score(1))
-                           .arg(g.Score(2));
+            it->text =
+                tr("%n points scored, %1 to %2", nullptr, it->points).arg(score_[0]).arg(score_[1]);
             return;
         }
         break;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <array>
+
 #include "game/GameEvents.h"
 
 #include "platform/Notice.h"
@@ -56,6 +58,7 @@ private:
     platform::Timer quiet_; // runs for a second after each announcement
     platform::Notice field_;
     platform::Notice result_;
+    std::array<int, 2> score_{}; // after the last point
 };
 
 } // namespace a11y

@@ -5,8 +5,8 @@
 #include "access/Access.h"
 #include "art/Art.h"
 #include "audio/Audio.h"
-#include "game/Forms.h"
 #include "options/Apply.h"
+#include "screens/Forms.h"
 
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"

@@ -8,7 +8,7 @@
 #include "MuteKey.h"
 #include "SoundPlayer.h"
 
-#include "game/Forms.h"
+#include "screens/Forms.h"
 
 #include <QApplication>
 #include <QEvent>

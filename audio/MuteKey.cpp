@@ -6,7 +6,7 @@
 
 #include "Audio.h"
 
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 
 // Entry point of the micro-benchmarks: real windows on the offscreen platform,
 // timers on the manual clock.
-#include "game/Forms.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,10 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One ball tick (move, bounce, check) with thirteen balls in play.
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "platform/Runtime.h"
+#include "game/Match.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,40 +16,31 @@ struct Field {
     static constexpr int ticksPerBatch = 16;
 
     PingBopple& f = Forms::pingBopple();
-    double left[13], top[13];
-    GameState saved;
+    Match saved;
 
     Field()
     {
-        auto& g = Module1::Game;
-        g = GameState{};
+        Match m;
+        auto& g = m.record;
         g.LastBall = 12;
         g.BallsBounce = true;
         g.RandomSpeed = true;
         g.BaseSpeed = 5;
-        platform::Randomize(2024);
-        for (int i = 0; i <= 12; ++i) {
-            f.SetBall(i);
-            left[i] = f.Ball(i).left();
-            top[i] = f.Ball(i).top();
-        }
-        saved = g;
+        m.random.seed(2024);
+        for (int i = 0; i <= 12; ++i)
+            m.SetBall(i);
+        saved = m;
+        restore();
     }
 
-    void restore()
-    {
-        Module1::Game = saved;
-        for (int i = 0; i <= 12; ++i) {
-            f.Ball(i).setLeft(left[i]);
-            f.Ball(i).setTop(top[i]);
-        }
-    }
+    void restore() { f.match() = saved; }
 
     void tick()
     {
-        f.MoveBalls();
-        f.BounceBalls();
-        f.CheckIfWin();
+        Match& m = f.match();
+        m.MoveBalls();
+        m.BounceBalls();
+        m.CheckIfWin();
     }
 };
 
@@ -75,6 +65,7 @@ void BM_BallTickWithRepaintRequests(benchmark::State& state)
     for (auto _ : state) {
         for (int n = 0; n < Field::ticksPerBatch; ++n) {
             field.tick();
+            field.f.present();
             field.f.flushChanges();
         }
         field.restore();

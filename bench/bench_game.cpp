@@ -4,12 +4,12 @@
 
 // One whole Party game on the manual clock, from the click on its picture to
 // the result window, with the real windows on the offscreen platform.
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/WinForm.h"
 #include "platform/ManualClock.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QPushButton>
@@ -25,11 +25,10 @@ platform::ManualClock& freshModeSelect()
 {
     Forms::unloadAll();
     platform::ManualClock& clock = platform::useTestRuntime();
-    Module1::Game = GameState{};
     Forms::pingBopple();
     Forms::winForm(); // created up front: the first game only shows it
     QTest::mouseClick(Forms::startingScreen().Command1, Qt::LeftButton);
-    platform::Randomize(2024); // the same game every time
+    Forms::pingBopple().match().random.seed(2024); // the same game every time
     return clock;
 }
 

@@ -6,15 +6,14 @@
 // and however its check boxes and speed options are set, OK either starts a
 // game with the settings typed, or shows one of the two fixed messages, or
 // shows a run-time error's description, writing nothing and starting nothing.
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Convert.h"
 #include "platform/Fonts.h"
 #include "platform/ManualClock.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -35,11 +34,13 @@ namespace {
     std::abort();
 }
 
+platform::ManualClock* manualClock = nullptr;
+
 bool fieldTimersStopped()
 {
-    PingBopple& f = Forms::pingBopple();
-    for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
-        if (t->isRunning())
+    const Match& m = Forms::pingBopple().match();
+    for (int id = 0; id < MatchTimers::count; ++id)
+        if (m.timer(MatchTimers::Id(id)).isRunning())
             return false;
     return true;
 }
@@ -77,15 +78,15 @@ void checkStarted(const Input& in, const GameState& g, long tick)
         fail("wrong time limit", in.texts);
     if (g.RegenPerTick != platform::toInteger(in.texts[3]))
         fail("wrong balls regenerated", in.texts);
-    PingBopple& f = Forms::pingBopple();
+    const Match& m = Forms::pingBopple().match();
     const long regen =
         in.regenerate ? platform::roundToLong(1000 * platform::toReal(in.texts[2])) : 0;
-    if (f.Timer4.interval() != regen && !Forms::winForm().isVisible())
+    if (m.timer(MatchTimers::Timer4).interval != regen && !Forms::winForm().isVisible())
         fail("wrong regeneration interval", in.texts);
     if (!g.RandomSpeed || g.PaddleStep != 170 || g.BaseSpeed != 0 || g.ClassicMode ||
         g.BallsBounce != in.bounce)
         fail("wrong fixed settings", in.texts);
-    if (f.Timer3.interval() != tick && !Forms::winForm().isVisible())
+    if (m.timer(MatchTimers::Timer3).interval != tick && !Forms::winForm().isVisible())
         fail("wrong tick interval", in.texts);
 }
 
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv); // lives as long as the process, like the windows
     platform::registerFontSubstitutions();
-    platform::useTestRuntime();
+    manualClock = &platform::useTestRuntime();
     Forms::pingBopple();
     Forms::startingScreen().Command1->click(); // Play
     Forms::mainScreen().Label5->click();       // Custom Rules
@@ -117,24 +118,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (in.speed)
         speeds[in.speed]->click();
 
-    const GameState before = Module1::Game;
-    const long tick = Module1::Game.TickInterval;
+    PingBopple& field = Forms::pingBopple();
+    const GameState before = field.match().record;
+    const long tick = field.match().record.TickInterval;
     d.Command1->click();
     const QStringList messages = platform::takeMessages();
+    // A game that started counts down for three seconds, with the dialog up.
+    manualClock->advanceUntil([&field] { return !field.match().countdownShown; }, 10000);
 
     if (messages.isEmpty()) {
         // A game started (and may already have ended on a short clock).
         if (d.isVisible() || !(Forms::pingBopple().isVisible() || Forms::winForm().isVisible()))
             fail("a started game shows the wrong windows", in.texts);
-        checkStarted(in, Module1::Game, tick);
-        if (Forms::pingBopple().isVisible())
-            Module1::EndGame();
+        checkStarted(in, field.match().record, tick);
+        if (field.isVisible())
+            field.play({Match::Input::End});
         Forms::winForm().Hide();
         d.Show();
     } else {
         if (messages.size() != 1 || messages[0].isEmpty())
             fail("not exactly one message", in.texts);
-        if (!(Module1::Game == before))
+        if (!(field.match().record == before))
             fail("settings written before a message", in.texts);
         const bool fixed = messages[0] == QLatin1String("You must fill out everything") ||
                            messages[0] == QLatin1String("Number of balls is too high or too low");

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <array>
 #include <vector>
 
 // What happens in play, told to whoever listens (the sound, a screen reader).
@@ -13,10 +14,10 @@ enum class GameEventKind {
     WallHit,   // ball: its index; a side wall turned it
     PaddleHit, // player: whose paddle; ball: its index
     BallHit,   // ball: the lower index of the two that rebounded off each other
-    Point,     // player: who scores
+    Point,     // player: who scores; score: the score now
     Countdown, // digit: the countdown digit now shown (3, 2, 1)
     Go,        // the countdown is over and the balls are served
-    GameEnd,   // player: the winner, 0 for a tie
+    GameEnd,   // player: the winner, 0 for a tie; score: the final score
 };
 
 struct GameEvent {
@@ -24,6 +25,7 @@ struct GameEvent {
     int player = 0;
     int ball = -1;
     int digit = 0;
+    std::array<int, 2> score{}; // Point and GameEnd: player 1's first
 };
 
 class GameListener {

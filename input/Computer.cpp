@@ -6,8 +6,7 @@
 
 #include "ComputerAim.h"
 
-#include "game/Module1.h"
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +48,7 @@ void Computer::tick(PingBopple& field)
     ++ticks_;
     const Sight now = look(field, player_);
     // It plays on what it saw reactionMs ago: a change reaches it that late.
-    const int tickMs = std::max<int>(1, Module1::Game.TickInterval);
+    const int tickMs = std::max<int>(1, field.match().record.TickInterval);
     const std::size_t delay = std::size_t(std::lround(double(traits_.reactionMs) / tickMs));
     seen_.push_back(now);
     while (seen_.size() > delay + 1)

@@ -8,7 +8,7 @@
 #include "ComputerSight.h"
 #include "Driver.h"
 
-#include "game/PaddleIntent.h"
+#include "screens/PaddleKeys.h"
 
 #include <cstdint>
 #include <deque>

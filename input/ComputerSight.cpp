@@ -4,14 +4,13 @@
 
 #include "ComputerSight.h"
 
-#include "game/Module1.h"
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 namespace input {
 
 Sight look(const PingBopple& field, int player)
 {
-    const auto& g = Module1::Game;
+    const auto& g = field.match().record;
     const auto& leftWall = field.Object(0);
     const auto& top = field.Object(1);
     const auto& bottom = field.Object(2);

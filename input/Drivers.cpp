@@ -7,7 +7,7 @@
 #include "Computer.h"
 #include "Gamepads.h"
 
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 #include "platform/Timer.h"
 
@@ -67,7 +67,7 @@ private:
             const Driver& driver = players.drivers[std::size_t(p - 1)];
             // In network play the computer sits out: it watches one paddle
             // and would drive another, this machine's player's.
-            if (driver.kind == Driver::Kind::Computer && !field_->requests) {
+            if (driver.kind == Driver::Kind::Computer && !field_->hasRequests()) {
                 computers_[std::size_t(p - 1)] =
                     std::make_unique<Computer>(p, driver.level, gameSeed);
                 anyComputer = true;
@@ -78,7 +78,8 @@ private:
         if (anyComputer) {
             // Once per paddle tick, on the game's own clock.
             tick_.setHandler([this] { tick(); });
-            tick_.setInterval(field_->Timer1.interval() > 0 ? field_->Timer1.interval() : 50);
+            const long tick = field_->match().timer(MatchTimers::Timer1).interval;
+            tick_.setInterval(tick > 0 ? tick : 50);
             tick_.setEnabled(true);
         }
         if (!pads[0].isEmpty() || !pads[1].isEmpty())
@@ -94,6 +95,8 @@ private:
 
     void tick()
     {
+        // The game's own timers due now come first: the computer sees what they did.
+        field_->catchUp();
         if (field_->isPaused())
             return;
         for (auto& computer : computers_)

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "game/PaddleIntent.h"
+#include "screens/PaddleKeys.h"
 
 #include <optional>
 

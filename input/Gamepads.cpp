@@ -7,7 +7,7 @@
 #include "GamepadLean.h"
 #include "SdlGameControllers.h"
 
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 #include "platform/Runtime.h"
 #include "platform/Timer.h"
@@ -169,7 +169,8 @@ private:
             seat.held = lean;
             return;
         }
-        const platform::Timer& paddle = player == 1 ? field_.Timer1 : field_.Timer2;
+        const auto& paddle =
+            field_.match().timer(player == 1 ? MatchTimers::Timer1 : MatchTimers::Timer2);
         if (lean && !paddle.isEnabled() && !field_.isPaused())
             field_.PaddlePress(player, *lean);
     }

@@ -4,33 +4,17 @@
 
 #include "NetworkGame.h"
 
-#include "StateHash.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 
-#include "game/Forms.h"
-#include "game/Module1.h"
-
-#include "platform/Runtime.h"
-
+#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace net {
 
 namespace {
 
 constexpr std::uint32_t finalSecond = 0xffffffffu;
-
-// A clock a pump still runs in when its round is gone waits here until it is idle.
-std::vector<std::unique_ptr<NetworkClock>>& retired()
-{
-    static std::vector<std::unique_ptr<NetworkClock>> clocks;
-    return clocks;
-}
-
-void dropIdleClocks()
-{
-    std::erase_if(retired(), [](const auto& clock) { return !clock->busy(); });
-}
 
 } // namespace
 
@@ -39,40 +23,36 @@ GameSetup asPlayedBothSides(GameSetup setup)
     // A mode that keeps the regeneration per tick it has: the host's is sent,
     // so that both machines keep the same one.
     if (!setup.regenPerTick)
-        setup.regenPerTick = Module1::Game.RegenPerTick;
+        setup.regenPerTick = Forms::pingBopple().match().record.RegenPerTick;
     return setup;
 }
 
-void startAlike(std::uint64_t seed)
+Match startAlike(std::uint64_t seed)
 {
-    platform::Randomize(unsigned(seed ^ (seed >> 32)));
-    Module1::Game.RegenCount = 0;
-    PingBopple& field = Forms::pingBopple();
-    field.Object(1).setLeft(3600);
-    field.Object(2).setLeft(480);
-    field.setPaused(false);
+    Match match;
+    match.random.seed(seed);
+    return match;
 }
 
-NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, platform::Clock& base,
+NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, PingBopple& field,
                          std::function<std::int64_t()> realMs)
     : start_(start)
     , localPlayer_(localPlayer)
     , link_(link)
-    , clock_(std::make_unique<NetworkClock>(base, std::move(realMs)))
+    , clock_(std::move(realMs))
     , lockstep_(start.round, start.inputDelay)
-    , field_(Forms::pingBopple())
+    , field_(field)
 {
-    dropIdleClocks();
-    tick_.setEnabled(false);
-    tick_.setHandler([this] { tick(); });
 }
 
 NetworkGame::~NetworkGame()
 {
     finish();
-    clock_->stop(tick_);
-    if (clock_->busy())
-        retired().push_back(std::move(clock_));
+}
+
+const Match& NetworkGame::match() const
+{
+    return field_.match();
 }
 
 void NetworkGame::begin()
@@ -80,32 +60,74 @@ void NetworkGame::begin()
     if (begun_)
         return;
     begun_ = true;
-    for (platform::Timer* timer : {&tick_, &field_.Timer1, &field_.Timer2, &field_.Timer3,
-                                   &field_.Timer4, &field_.Timer5, &field_.WaitTimer})
-        clock_->take(*timer);
-    platform::lendClock(clock_.get());
-    startAlike(start_.seed);
-
-    // The tick starts first, so that it also comes first among timers due at the same moment.
-    tick_.setInterval(start_.settings.tickInterval);
-    tick_.setEnabled(true);
-    field_.requests = [this](PingBopple::Request request, int, PaddleDirection direction) {
-        this->request(request, direction);
-    };
-    GameEvents::addListener(this);
+    field_.setRequests([this](const Match::Input& input) { request(input); });
+    Match& match = field_.match();
+    match = startAlike(start_.seed);
     raiseLimit();
 
-    GameStart::apply(start_.settings);
     for (platform::Form* window : Forms::loadedWindows())
         if (window != &field_ && window->isVisible())
             window->Hide();
     field_.Show();
+    Match::Events events;
+    match.start(start_.settings, &events);
+    field_.present(events);
+}
+
+std::int64_t NetworkGame::nextTickAt() const
+{
+    return std::int64_t(ticks_ + 1) * start_.settings.tickInterval;
 }
 
 void NetworkGame::run()
 {
-    if (begun_ && !finished_)
-        clock_->runDue();
+    if (!begun_ || finished_ || ended_)
+        return;
+    Match& match = field_.match();
+    const std::int64_t until = clock_.now();
+    Match::Events events;
+    bool over = false;
+    while (!over && nextTickAt() <= until) {
+        match.advanceBefore(nextTickAt(), &events);
+        over = ending(events);
+        if (!over) {
+            tick(events);
+            over = ending(events);
+        }
+    }
+    if (!over)
+        match.advanceTo(until, &events);
+    over = ending(events);
+    field_.present(events);
+    if (over)
+        gameEnded();
+}
+
+std::int64_t NetworkGame::msUntilNext() const
+{
+    if (!begun_ || ended_)
+        return -1;
+    std::int64_t next = nextTickAt();
+    if (const auto due = field_.match().nextDue())
+        next = std::min(next, *due);
+    return clock_.msUntil(next);
+}
+
+void NetworkGame::endHere()
+{
+    if (!begun_ || ended_ || finished_)
+        return;
+    Match::Events events;
+    field_.match().apply({Match::Input::End}, &events);
+    field_.present(events);
+    ending(events);
+    gameEnded();
+}
+
+bool NetworkGame::ending(const Match::Events& events)
+{
+    return std::any_of(events.begin(), events.end(),
+                       [](const GameEvent& event) { return event.kind == GameEventKind::GameEnd; });
 }
 
 void NetworkGame::finish()
@@ -113,13 +135,9 @@ void NetworkGame::finish()
     if (finished_)
         return;
     finished_ = true;
-    tick_.setEnabled(false);
     if (!begun_)
         return;
-    GameEvents::removeListener(this);
-    field_.requests = nullptr;
-    if (&platform::clock() == clock_.get())
-        platform::lendClock(nullptr);
+    field_.setRequests(nullptr);
 }
 
 bool NetworkGame::receive(const Message& message)
@@ -143,23 +161,25 @@ bool NetworkGame::receive(const Message& message)
 
 void NetworkGame::raiseLimit()
 {
+    // The match may be played up to the last moment before the first tick
+    // whose inputs are not yet known.
     const std::int64_t interval = start_.settings.tickInterval;
-    clock_->setLimit((std::int64_t(lockstep_.knownThrough()) + 1) * interval - 1);
+    clock_.setLimit((std::int64_t(lockstep_.knownThrough()) + 1) * interval - 1);
 }
 
-void NetworkGame::request(PingBopple::Request request, PaddleDirection direction)
+void NetworkGame::request(const Match::Input& input)
 {
-    switch (request) {
-    case PingBopple::Request::Press:
-        held_ = direction == PaddleDirection::Left ? Inputs::Left : Inputs::Right;
+    switch (input.kind) {
+    case Match::Input::Press:
+        held_ = input.direction == PaddleDirection::Left ? Inputs::Left : Inputs::Right;
         break;
-    case PingBopple::Request::Release:
+    case Match::Input::Release:
         held_ = 0; // either direction stops the paddle, as its keys do
         break;
-    case PingBopple::Request::End:
+    case Match::Input::End:
         escape_ = true;
         break;
-    case PingBopple::Request::Pause:
+    case Match::Input::Pause:
         pause_ = true;
         break;
     }
@@ -172,14 +192,15 @@ void NetworkGame::sendInputs()
     link_.send(lockstep_.ack(), false);
 }
 
-void NetworkGame::tick()
+void NetworkGame::tick(Match::Events& events)
 {
+    const Match& match = field_.match();
     const std::uint32_t tick = ++ticks_;
     const std::int64_t now = std::int64_t(tick) * start_.settings.tickInterval;
     while (now >= std::int64_t(nextSecond_) * 1000) {
-        const std::uint64_t hash = stateHash(Module1::Game, field_);
+        const std::uint64_t hash = match.hash();
         ownHashes_[nextSecond_] = hash;
-        ownDumps_[nextSecond_] = stateDump(Module1::Game, field_);
+        ownDumps_[nextSecond_] = QString::fromStdString(match.dump());
         link_.send(Hash{start_.round, nextSecond_, hash}, true);
         compareHash(nextSecond_);
         ++nextSecond_;
@@ -197,24 +218,20 @@ void NetworkGame::tick()
         localPlayer_ == 1 ? std::array{mine, theirs} : std::array{theirs, mine};
     currentTick_ = tick;
     for (int player : {1, 2})
-        apply(player, byPlayer[std::size_t(player - 1)]);
-    for (int player : {1, 2}) {
-        if (byPlayer[std::size_t(player - 1)] & Inputs::Pause) {
-            field_.setPaused(!field_.isPaused());
-            applied(PingBopple::Request::Pause, player, PaddleDirection::Left);
-        }
-    }
+        apply(player, byPlayer[std::size_t(player - 1)], events);
+    for (int player : {1, 2})
+        if (byPlayer[std::size_t(player - 1)] & Inputs::Pause)
+            carryOut({Match::Input::Pause, std::uint8_t(player)}, events);
     if ((byPlayer[0] | byPlayer[1]) & Inputs::Escape) {
         for (int player : {1, 2})
             endedBy_[std::size_t(player - 1)] = byPlayer[std::size_t(player - 1)] & Inputs::Escape;
-        applied(PingBopple::Request::End, 0, PaddleDirection::Left);
-        Module1::EndGame();
+        carryOut({Match::Input::End}, events);
         return;
     }
     raiseLimit();
 }
 
-void NetworkGame::apply(int player, std::uint8_t bits)
+void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
 {
     std::uint8_t wish = bits & (Inputs::Left | Inputs::Right);
     if (wish == (Inputs::Left | Inputs::Right))
@@ -223,24 +240,23 @@ void NetworkGame::apply(int player, std::uint8_t bits)
     if (wish == was)
         return;
     // A press while paused does nothing; it takes effect once play goes on.
-    if (wish != 0 && field_.isPaused())
+    if (wish != 0 && field_.match().paused)
         return;
     if (wish == 0) {
-        field_.applyRelease(player, PaddleDirection::Left);
-        applied(PingBopple::Request::Release, player, PaddleDirection::Left);
+        carryOut({Match::Input::Release, std::uint8_t(player)}, events);
     } else {
         const auto direction =
             wish == Inputs::Left ? PaddleDirection::Left : PaddleDirection::Right;
-        field_.applyPress(player, direction);
-        applied(PingBopple::Request::Press, player, direction);
+        carryOut({Match::Input::Press, std::uint8_t(player), direction}, events);
     }
     was = wish;
 }
 
-void NetworkGame::applied(PingBopple::Request request, int player, PaddleDirection direction)
+void NetworkGame::carryOut(const Match::Input& input, Match::Events& events)
 {
+    field_.match().apply(input, &events);
     if (onApplied)
-        onApplied(currentTick_, request, player, direction);
+        onApplied(currentTick_, input);
 }
 
 void NetworkGame::compareHash(std::uint32_t second)
@@ -266,17 +282,17 @@ void NetworkGame::compareHash(std::uint32_t second)
     ownDumps_.erase(ownDumps_.begin(), ownDumps_.lower_bound(second));
 }
 
-void NetworkGame::gameEvent(const GameEvent& event)
+void NetworkGame::gameEnded()
 {
-    if (event.kind != GameEventKind::GameEnd || ended_)
+    if (ended_)
         return;
     ended_ = true;
-    stalledAtEnd_ = clock_->stalledMs();
-    tick_.setEnabled(false);
-    const std::uint64_t hash = stateHash(Module1::Game, field_);
+    stalledAtEnd_ = clock_.stalledMs();
+    const Match& match = field_.match();
+    const std::uint64_t hash = match.hash();
     finalHash_ = hash;
     ownHashes_[finalSecond] = hash;
-    ownDumps_[finalSecond] = stateDump(Module1::Game, field_);
+    ownDumps_[finalSecond] = QString::fromStdString(match.dump());
     link_.send(Hash{start_.round, finalSecond, hash}, true);
     compareHash(finalSecond);
 }

@@ -8,12 +8,10 @@
 #include "NetworkClock.h"
 #include "Protocol.h"
 
-#include "game/GameEvents.h"
-#include "game/GameStart.h"
-#include "game/PaddleIntent.h"
-#include "game/PingBopple.h"
+#include "game/GameSetup.h"
+#include "game/Match.h"
 
-#include "platform/Timer.h"
+class PingBopple;
 
 #include <QString>
 #include <cstdint>
@@ -36,28 +34,31 @@ public:
 GameSetup asPlayedBothSides(GameSetup setup);
 
 // Whatever games this machine played before, a network game starts as a
-// program's first game does, with the game's random source at the host's seed.
-void startAlike(std::uint64_t seed);
+// program's first game does, with the match's random source at the host's seed.
+Match startAlike(std::uint64_t seed);
 
 // One network game on this machine, from the start the host sent to the
-// game's end. Both machines run the rules unchanged on a network clock; every
+// game's end. Both machines play the same match on a network clock; every
 // paddle tick applies both players' inputs of that tick, which each machine
 // sampled from its own drivers `inputDelay` ticks earlier and sent to the
-// other. Once a second of virtual time, and at the end, both compare a hash
-// of the game's state.
-class NetworkGame : public GameListener {
+// other. Once a second of virtual time, and at the end, both compare the
+// match's hash.
+class NetworkGame {
 public:
-    NetworkGame(const Start& start, int localPlayer, Link& link, platform::Clock& base,
+    NetworkGame(const Start& start, int localPlayer, Link& link, PingBopple& field,
                 std::function<std::int64_t()> realMs);
-    ~NetworkGame() override;
+    ~NetworkGame();
 
-    // Puts the playfield's timers on the network clock, seeds the game's
-    // random source, applies the settings and shows the field. The caller
-    // then opens it with the countdown, Module1::StartRound().
+    // Starts the match as the host chose it and shows the field counting down.
     void begin();
-    // Fires what is due: call whenever time may have passed or the limit moved.
+    // Plays what is due: call whenever time may have passed or the limit moved.
     void run();
-    // Back on the real clock once the game has ended; it then does nothing more.
+    // Real milliseconds until the match has something to do; -1 while it
+    // waits for the other player's inputs.
+    std::int64_t msUntilNext() const;
+    // This machine ends the game (the network is going away).
+    void endHere();
+    // The field is this machine's again once the game has ended; it then does nothing more.
     void finish();
 
     // A message for this game. False: a message no honest peer sends.
@@ -68,8 +69,9 @@ public:
     // Whether a player's Esc ended the game (both may, in the same tick).
     bool endedBy(int player) const { return endedBy_[std::size_t(player - 1)]; }
     // Time the game was held waiting for the peer's inputs, up to its end.
-    std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_->stalledMs(); }
-    NetworkClock& clock() { return *clock_; }
+    std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_.stalledMs(); }
+    const NetworkClock& clock() const { return clock_; }
+    const Match& match() const;
 
     // The two machines disagree: the game has failed.
     std::function<void()> onOutOfStep;
@@ -78,18 +80,18 @@ public:
     // This machine's hash at each second of virtual time so far.
     const std::map<std::uint32_t, std::uint64_t>& hashes() const { return ownHashes_; }
 
-    // Tests: every request as the game carried it out, with its tick.
-    std::function<void(std::uint32_t tick, PingBopple::Request request, int player,
-                       PaddleDirection direction)>
-        onApplied;
-
-    void gameEvent(const GameEvent& event) override;
+    // Tests: every input as the game carried it out, with its tick.
+    std::function<void(std::uint32_t tick, const Match::Input& input)> onApplied;
 
 private:
-    void tick();
-    void request(PingBopple::Request request, PaddleDirection direction);
-    void apply(int player, std::uint8_t bits);
-    void applied(PingBopple::Request request, int player, PaddleDirection direction);
+    std::int64_t nextTickAt() const;
+    void tick(Match::Events& events);
+    void request(const Match::Input& input);
+    void apply(int player, std::uint8_t bits, Match::Events& events);
+    void carryOut(const Match::Input& input, Match::Events& events);
+    // After a step of the match: true once the game has ended.
+    bool ending(const Match::Events& events);
+    void gameEnded();
     void sendInputs();
     void raiseLimit();
     void compareHash(std::uint32_t second);
@@ -97,10 +99,9 @@ private:
     Start start_;
     int localPlayer_;
     Link& link_;
-    std::unique_ptr<NetworkClock> clock_;
+    NetworkClock clock_;
     Lockstep lockstep_;
     PingBopple& field_;
-    platform::Timer tick_;
     std::uint32_t ticks_ = 0;
     std::uint32_t currentTick_ = 0;
     bool begun_ = false;

@@ -6,8 +6,8 @@
 
 #include "Session.h"
 
-#include "game/Forms.h"
 #include "options/Apply.h"
+#include "screens/Forms.h"
 #include "screens/StartingScreen.h"
 
 #include "platform/KeyCodes.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "game/GameStart.h"
+#include "screens/GameStart.h"
 
 #include <array>
 #include <cstddef>

@@ -7,11 +7,10 @@
 #include "EnetTransport.h"
 #include "NetworkWindow.h"
 
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include "platform/Runtime.h"
@@ -252,27 +251,16 @@ void Session::startGame(const Start& start, int localPlayer)
     finishGame();
     game_ =
         std::make_unique<NetworkGame>(start, localPlayer, static_cast<Link&>(*this),
-                                      platform::ownClock(), [this] { return elapsed_.elapsed(); });
+                                      Forms::pingBopple(), [this] { return elapsed_.elapsed(); });
     game_->onOutOfStep = [this] {
         QTimer::singleShot(0, this, [this] {
             close(tr("The two games went out of step, so the game has ended."),
                   Bye{Bye::Reason::OutOfStep});
         });
     };
-    game_->clock().beforeSleep = [this](std::int64_t ms) {
-        if (ms >= 0)
-            wake_.start(int(ms));
-    };
-    // The game opens from the event loop: the countdown waits in a loop of its own.
-    NetworkGame* game = game_.get();
-    QTimer::singleShot(0, this, [this, game] {
-        if (game_.get() != game)
-            return;
-        game->begin();
-        hold_.start();
-        armWake();
-        Module1::StartRound();
-    });
+    game_->begin();
+    hold_.start();
+    armWake();
 }
 
 void Session::finishGame()
@@ -283,8 +271,7 @@ void Session::finishGame()
     hold_.stop();
     if (waiting_)
         waiting_->hide();
-    const NetworkClock& clock = game_->clock();
-    const double played = double(clock.now()) / 1000.0;
+    const double played = double(game_->match().now()) / 1000.0;
     const WinForm& result = Forms::winForm();
     std::fprintf(stderr,
                  "vurod-bopple: network game over after %.1f s; held for the other player %lld ms "
@@ -299,8 +286,8 @@ void Session::finishGame()
 
 void Session::wake()
 {
-    if (!game_ || game_->clock().busy())
-        return; // a countdown's own pump fires the timers
+    if (!game_)
+        return;
     game_->run();
     if (game_->ended())
         finishGame();
@@ -312,7 +299,7 @@ void Session::armWake()
 {
     if (!game_ || game_->ended())
         return;
-    const std::int64_t ms = game_->clock().msUntilNext();
+    const std::int64_t ms = game_->msUntilNext();
     if (ms >= 0)
         wake_.start(int(ms));
 }
@@ -381,7 +368,7 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
     Forms::winForm().removeEventFilter(this);
     if (game_) {
         if (!game_->ended() && Forms::pingBopple().isVisible())
-            Module1::EndGame(); // the game stops on this machine too
+            game_->endHere(); // the game stops on this machine too
         finishGame();
         game_->finish();
         game_.reset();

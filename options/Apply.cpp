@@ -8,10 +8,10 @@
 #include "WindowSizes.h"
 
 #include "audio/Audio.h"
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "i18n/Language.h"
 #include "input/Drivers.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 
 #include "platform/Twips.h"
 #include "platform/Zoom.h"

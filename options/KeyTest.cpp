@@ -7,8 +7,8 @@
 #include "Apply.h"
 #include "Options.h"
 
-#include "game/Forms.h"
 #include "input/KeyBindings.h"
+#include "screens/Forms.h"
 
 #include "platform/KeyCodes.h"
 

@@ -8,11 +8,11 @@
 #include "KeyTest.h"
 
 #include "audio/Audio.h"
-#include "game/Forms.h"
 #include "i18n/Language.h"
 #include "input/Gamepads.h"
 #include "input/KeyBindings.h"
 #include "input/KeyNames.h"
+#include "screens/Forms.h"
 #include "screens/StartingScreen.h"
 
 #include "platform/KeyCodes.h"

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "game/PaddleIntent.h"
 #include "platform/Form.h"
+#include "screens/PaddleKeys.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 class Timer;
@@ -27,6 +29,10 @@ public:
     // Delivers pending events. The real clock sleeps until at least one arrives;
     // the manual clock moves on to the next due timer and fires it.
     virtual void processEvents() = 0;
+
+    // Milliseconds since the clock was made: the moment timers and the game
+    // agree on.
+    virtual std::int64_t now() const = 0;
 };
 
 } // namespace platform

@@ -38,7 +38,7 @@ public:
         return true;
     }
 
-    std::int64_t now() const { return now_; }
+    std::int64_t now() const override { return now_; }
 
 protected:
     // Fires the next timer due by limit, if any.

@@ -6,6 +6,7 @@
 
 #include "Clock.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -14,6 +15,7 @@ namespace platform {
 // Timers on Qt's precise timers: periods are kept to the millisecond without drift.
 class RealClock : public QObject, public Clock {
 public:
+    RealClock() { elapsed_.start(); }
     ~RealClock() override;
 
     void start(Timer& timer, int intervalMs) override;
@@ -21,11 +23,13 @@ public:
     void pause(Timer& timer) override;
     void resume(Timer& timer) override;
     void processEvents() override;
+    std::int64_t now() const override { return elapsed_.elapsed(); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    QElapsedTimer elapsed_;
     struct Running {
         Timer* timer;
         int interval;

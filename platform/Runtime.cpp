@@ -9,10 +9,8 @@
 #include "RealClock.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -40,10 +38,7 @@ QWidget* messageOwner()
 
 struct RuntimeState {
     std::unique_ptr<Clock> clock;
-    Clock* lent = nullptr; // a clock in use instead of the own one
     ManualClock* manual = nullptr;
-    QRandomGenerator random{1u};
-    std::deque<double> scripted;
     QStringList messages;
     std::function<void()> whileMessageShown;
     bool ended = false;
@@ -66,21 +61,10 @@ RuntimeState& state()
 
 Clock& clock()
 {
-    Clock* lent = state().lent;
-    return lent ? *lent : ownClock();
-}
-
-Clock& ownClock()
-{
     auto& s = state();
     if (!s.clock)
         s.clock = std::make_unique<RealClock>();
     return *s.clock;
-}
-
-void lendClock(Clock* clock)
-{
-    state().lent = clock;
 }
 
 RuntimeHandle freshRuntime()
@@ -102,9 +86,7 @@ void useRealRuntime()
 {
     auto& s = state();
     s.clock = std::make_unique<RealClock>();
-    s.lent = nullptr;
     s.manual = nullptr;
-    s.scripted.clear();
     s.ended = false;
 }
 
@@ -114,45 +96,10 @@ ManualClock& useTestRuntime()
     auto manual = std::make_unique<ManualClock>();
     s.manual = manual.get();
     s.clock = std::move(manual);
-    s.lent = nullptr;
-    s.random.seed(1u);
-    s.scripted.clear();
     s.messages.clear();
     s.whileMessageShown = nullptr;
     s.ended = false;
     return *s.manual;
-}
-
-double Rnd()
-{
-    auto& s = state();
-    if (!s.scripted.empty()) {
-        const double value = s.scripted.front();
-        s.scripted.pop_front();
-        return value;
-    }
-    return s.random.generateDouble(); // 53 random bits: never 1.0
-}
-
-void Randomize()
-{
-    state().random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
-}
-
-void Randomize(unsigned int seed)
-{
-    state().random.seed(seed);
-}
-
-void scriptRnd(std::vector<double> values)
-{
-    auto& s = state();
-    s.scripted.assign(values.begin(), values.end());
-}
-
-std::size_t scriptedRndLeft()
-{
-    return state().scripted.size();
 }
 
 void MsgBox(const QString& text)

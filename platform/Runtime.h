@@ -15,15 +15,10 @@ namespace platform {
 class Clock;
 class ManualClock;
 
-// The services every window relies on: the clock, the random source, message
-// boxes, the event pump and program end. The game runs on the real ones; tests
-// switch to a manual clock, scripted random values and captured messages.
+// The services every window relies on: the clock, message boxes, the event
+// pump and program end. The game runs on the real ones; tests switch to a
+// manual clock and captured messages.
 Clock& clock();
-
-// Network play: `clock` serves every timer in its place until this is called
-// again with nullptr. The own clock stays, and the lent one may hand it timers.
-void lendClock(Clock* clock);
-Clock& ownClock();
 
 // Tests that run two programs in one process (the two ends of a network
 // game): a fresh set of these services, and a swap of the set in use with it.
@@ -39,16 +34,8 @@ void swapRuntime(RuntimeHandle& other);
 void useRealRuntime();
 
 // Test services: returns the manual clock now in use. Messages are captured,
-// program end is recorded instead of exiting, and the random source is seeded
-// with a fixed value until told otherwise.
+// and program end is recorded instead of exiting.
 ManualClock& useTestRuntime();
-
-// Random numbers, uniform in [0, 1).
-double Rnd();
-void Randomize();                           // seeds from the clock
-void Randomize(unsigned int seed);          // a repeatable sequence
-void scriptRnd(std::vector<double> values); // tests: these values come first, in order
-std::size_t scriptedRndLeft();
 
 // A modal message box with one OK button, titled with the application's name.
 void MsgBox(const QString& text);

@@ -6,7 +6,7 @@
 
 #include "StartingScreen.h"
 
-#include "game/Forms.h"
+#include "screens/Forms.h"
 
 #include "platform/Fonts.h"
 #include "platform/PixelGrid.h"

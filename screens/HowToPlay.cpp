@@ -6,11 +6,11 @@
 
 #include "StartingScreen.h"
 
-#include "game/Forms.h"
-#include "game/Module1.h"
 #include "input/KeyBindings.h"
 #include "input/KeyNames.h"
 #include "options/Apply.h"
+#include "platform/Runtime.h"
+#include "screens/Forms.h"
 
 #include "platform/Fonts.h"
 #include "platform/KeyCodes.h"
@@ -192,7 +192,7 @@ void HowToPlay::Form_KeyDown(int keyCode, int /*shift*/)
 
 void HowToPlay::Form_Unload()
 {
-    Module1::QuitGame();
+    platform::End();
 }
 
 void HowToPlay::Command1_Click()

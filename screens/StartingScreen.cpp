@@ -8,10 +8,10 @@
 #include "HowToPlay.h"
 
 #include "art/Art.h"
-#include "game/Forms.h"
-#include "game/Module1.h"
 #include "net/NetworkWindow.h"
 #include "options/Options.h"
+#include "platform/Runtime.h"
+#include "screens/Forms.h"
 #include "setup/MainScreen.h"
 
 #include "platform/KeyCodes.h"
@@ -95,7 +95,7 @@ void StartingScreen::Form_KeyDown(int keyCode, int /*shift*/)
 
 void StartingScreen::Form_Unload()
 {
-    Module1::QuitGame();
+    platform::End();
 }
 
 void StartingScreen::Command1_Click()
@@ -106,7 +106,7 @@ void StartingScreen::Command1_Click()
 
 void StartingScreen::Command2_Click()
 {
-    Module1::QuitGame();
+    platform::End();
 }
 
 void StartingScreen::Command3_Click()

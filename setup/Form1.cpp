@@ -4,10 +4,9 @@
 
 #include "Form1.h"
 
-#include "game/Forms.h"
-#include "game/GameStart.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
+#include "screens/Forms.h"
+#include "screens/GameStart.h"
+#include "screens/PingBopple.h"
 #include "setup/MainScreen.h"
 
 #include "platform/Convert.h"
@@ -55,26 +54,35 @@ Form1::Form1()
     Command1 = makeCommandButton(this, tr("OK"), {120, 2640, 1455, 855});
     Command2 = makeCommandButton(this, tr("Cancel"), {1680, 2640, 1455, 855});
 
-    connect(Option1, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 100; });
-    connect(Option2, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 50; });
-    connect(Option3, &QRadioButton::clicked, this, [] { Module1::Game.TickInterval = 30; });
+    connect(Option1, &QRadioButton::clicked, this,
+            [] { Forms::pingBopple().match().record.TickInterval = 100; });
+    connect(Option2, &QRadioButton::clicked, this,
+            [] { Forms::pingBopple().match().record.TickInterval = 50; });
+    connect(Option3, &QRadioButton::clicked, this,
+            [] { Forms::pingBopple().match().record.TickInterval = 30; });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     platform::setTabOrder({Text1, Option1, Option2, Option3, Check1, Command1, Command2, Text2,
                            Text3, Text4, Check3});
     Text1->setFocus();
+    GameEvents::addListener(this);
+}
+
+Form1::~Form1()
+{
+    GameEvents::removeListener(this);
 }
 
 void Form1::Form_Load()
 {
-    Module1::Game.TickInterval = 50;
+    Forms::pingBopple().match().record.TickInterval = 50;
     Option2->setChecked(true);
 }
 
 void Form1::Form_Unload()
 {
-    Module1::QuitGame();
+    platform::End();
 }
 
 void Form1::CustomE()
@@ -91,7 +99,7 @@ void Form1::Command1_Click()
 
     // Every entry converted and checked before anything is written; the rest is Custom Rules'
     // own: served without a base speed, the clock running through the countdown.
-    GameSetup setup{.tickInterval = Module1::Game.TickInterval,
+    GameSetup setup{.tickInterval = Forms::pingBopple().match().record.TickInterval,
                     .ballsBounce = Check3->isChecked(),
                     .randomSpeed = true,
                     .clockInCountdown = true};
@@ -111,9 +119,11 @@ void Form1::Command1_Click()
         }
     } catch (const platform::RuntimeError& error) {
         // Nothing has been written and nothing started: back to the modes,
-        // unless an earlier OK's game is counting down, which goes on.
+        // unless an earlier OK's game is counting down, which goes on (and may
+        // start while the message is open).
+        const bool gameOn = counting_;
         platform::MsgBox(error.description());
-        if (startsCounting_ > 0)
+        if (gameOn)
             return;
         Hide();
         Forms::mainScreen().Show();
@@ -125,13 +135,18 @@ void Form1::Command1_Click()
         return;
     }
 
-    GameStart::apply(setup);
     PingBopple& f = Forms::pingBopple();
+    counting_ = true;
     f.Show();
-    ++startsCounting_;
-    Module1::StartRound(); // the dialog stays up until the countdown is over
-    --startsCounting_;
-    Hide();
+    f.startGame(setup);
+}
+
+void Form1::gameEvent(const GameEvent& event)
+{
+    if (counting_ && (event.kind == GameEventKind::Go || event.kind == GameEventKind::GameEnd)) {
+        counting_ = false;
+        Hide();
+    }
 }
 
 void Form1::Form_KeyDown(int keyCode, int /*shift*/)
@@ -145,6 +160,6 @@ void Form1::Command2_Click()
 {
     Hide();
     // The mode select never comes up over a game that is counting down.
-    if (startsCounting_ == 0)
+    if (!counting_)
         Forms::mainScreen().Show();
 }

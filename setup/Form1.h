@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "game/GameEvents.h"
+
 #include "platform/Form.h"
 #include "platform/Label.h"
 
@@ -17,11 +19,12 @@ class QRadioButton;
 
 // The Custom Rules dialog: number of balls, time limit, speed, regeneration
 // and ball-to-ball bouncing, checked as a whole before a game starts.
-class Form1 : public platform::Form {
+class Form1 : public platform::Form, private GameListener {
     Q_DECLARE_TR_FUNCTIONS(Form1)
 
 public:
     Form1();
+    ~Form1() override;
 
     // Shows "You must fill out everything".
     void CustomE();
@@ -46,9 +49,10 @@ protected:
     void Form_KeyDown(int keyCode, int shift) override;
 
 private:
-    // Round starts of this dialog still counting down (a second OK nests one
-    // inside the other).
-    int startsCounting_ = 0;
+    // A game this dialog started is counting down: the dialog stays up until
+    // the countdown is over.
+    bool counting_ = false;
+    void gameEvent(const GameEvent& event) override;
 
     void Command1_Click();
     void Command2_Click();

@@ -5,10 +5,10 @@
 #include "MainScreen.h"
 
 #include "art/Art.h"
-#include "game/Forms.h"
-#include "game/GameStart.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
+#include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/GameStart.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 #include "setup/Form1.h"
 
@@ -114,15 +114,15 @@ void MainScreen::StartPreset(const GameSetup& preset)
     if (GameStart::diverted(preset))
         return;
 
-    GameStart::apply(preset);
-    Forms::pingBopple().Show();
+    PingBopple& field = Forms::pingBopple();
+    field.Show();
     Hide();
-    Module1::StartRound();
+    field.startGame(preset);
 }
 
 void MainScreen::Form_Unload()
 {
-    Module1::QuitGame();
+    platform::End();
 }
 
 void MainScreen::Label5_Click()

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "game/GameStart.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
+#include "screens/GameStart.h"
 
 #include <QCoreApplication>
 

@@ -3,15 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "access/Announcer.h"
-#include "game/Forms.h"
 #include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "options/Options.h"
 #include "platform/FormAccessible.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 #include "support/GameFixture.h"
 
 #include <QAccessible>
@@ -281,15 +281,16 @@ private slots:
         QFETCH(QString, result);
         listen();
         fx->startGame(Rules::party());
-        PingBopple& f = fx->field();
-        f.Timer3.setEnabled(false); // no ball scores by itself
+        fx->change([&](Match& m) {
+            m.timers.setEnabled(MatchTimers::Timer3, false);
+        }); // no ball scores by itself
         fx->clock().advance(a11y::Announcer::quietMs);
         const std::int64_t start = fx->clock().now();
         fx->game().Score(1) = GameState::Integer(score1);
         fx->game().Score(2) = GameState::Integer(score2);
-        f.PlayerScore(scorer);
+        fx->change([&](Match& m) { m.PlayerScore(scorer); });
         fx->clock().advance(a11y::Announcer::quietMs);
-        Module1::EndGame();
+        fx->field().play({Match::Input::End});
         fx->clock().advance(a11y::Announcer::quietMs);
         QCOMPARE(said(all, start),
                  QStringLiteral("0 %1 | %2 %3")
@@ -306,7 +307,9 @@ private slots:
         listen();
         const std::int64_t start = fx->clock().now();
         fx->startGame(Rules::classicMode());
-        fx->field().Timer3.setEnabled(false); // the ball stays in play
+        fx->change([&](Match& m) {
+            m.timers.setEnabled(MatchTimers::Timer3, false);
+        }); // the ball stays in play
         fx->clock().advance(a11y::Announcer::quietMs);
         QCOMPARE(said(all, start), QStringLiteral("0 3 | 1000 2 | 2000 1 | 3000 Go!"));
         QCOMPARE(all.back().window, QString(typeid(PingBopple).name()));
@@ -341,20 +344,21 @@ private slots:
         QFETCH(QString, expected);
         listen();
         fx->startGame(Rules::party());
-        PingBopple& f = fx->field();
-        f.Timer3.setEnabled(false);
+        fx->change([&](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
         fx->clock().advance(a11y::Announcer::quietMs); // "Go!" has had its second
         all.clear();
         const std::int64_t start = fx->clock().now();
         for (int i = 0; i < pointsAt.size(); ++i) {
             const int player = i % 2 + 1;
             if (pointsAt[i] == 0)
-                f.PlayerScore(player);
+                fx->change([&](Match& m) { m.PlayerScore(player); });
             else
-                fx->at(pointsAt[i], [&f, player] { f.PlayerScore(player); });
+                fx->at(pointsAt[i], [this, player] {
+                    fx->change([player](Match& m) { m.PlayerScore(player); });
+                });
         }
         if (endAt >= 0)
-            fx->at(endAt, [] { Module1::EndGame(); });
+            fx->at(endAt, [this] { fx->field().play({Match::Input::End}); });
         fx->clock().advance(5000);
         QCOMPARE(said(all, start), expected);
     }

@@ -4,12 +4,12 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "input/Computer.h"
 #include "input/Drivers.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ std::pair<int, int> playGame(GameFixture& fx, QPoint picture, const Driver& one,
     players.drivers = {one, two};
     input::setPlayers(f, players);
     input::seedComputers(seed);
-    platform::Randomize(seed);
+    fx.match().random.seed(seed);
     QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, picture);
     if (!fx.clock().advanceUntil([&] { return fx.result().isVisible(); }, 600000))
         return {-1, -1};
@@ -48,8 +48,8 @@ std::pair<int, int> playGame(GameFixture& fx, QPoint picture, const Driver& one,
     return points;
 }
 
-// Where and how fast each ball came into play, in order: recorded before each
-// ball tick moves anything.
+// Where and how fast each ball came into play, in order: recorded after each
+// step of the game, before a ball tick has moved a ball served in it.
 struct Serve {
     double left, top;
     int dx, dy;
@@ -59,16 +59,15 @@ struct Serve {
 void recordServes(PingBopple& f, std::vector<Serve>& serves)
 {
     auto seen = std::make_shared<std::array<bool, 13>>();
-    f.Timer3.setHandler([&f, &serves, seen, original = f.Timer3.handler()] {
+    f.afterStep = [&f, &serves, seen] {
+        const Match& m = f.match();
         for (int i = 0; i <= 12; ++i) {
-            const bool inPlay = f.Ball(i).isVisible();
-            if (inPlay && !(*seen)[std::size_t(i)])
-                serves.push_back({f.Ball(i).left(), f.Ball(i).top(), Module1::Game.BallDX(i),
-                                  Module1::Game.BallDY(i)});
-            (*seen)[std::size_t(i)] = inPlay;
+            const Match::Ball& ball = m.balls[std::size_t(i)];
+            if (ball.visible && !(*seen)[std::size_t(i)])
+                serves.push_back({ball.left, ball.top, m.record.BallDX(i), m.record.BallDY(i)});
+            (*seen)[std::size_t(i)] = ball.visible;
         }
-        original();
-    });
+    };
 }
 
 } // namespace
@@ -92,12 +91,13 @@ class TestComputer : public QObject {
             , two(2, level, 12)
         {
             tick.setHandler([&f, this, each = std::move(each)] {
+                f.catchUp();
                 one.tick(f);
                 two.tick(f);
                 if (each)
                     each();
             });
-            tick.setInterval(f.Timer1.interval());
+            tick.setInterval(f.match().timer(MatchTimers::Timer1).interval);
         }
     };
 
@@ -162,7 +162,7 @@ private slots:
         QFETCH(Level, level);
         QFETCH(QPoint, picture);
         fx->goToModes();
-        platform::Randomize(3);
+        fx->match().random.seed(3);
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, picture);
         PingBopple& f = fx->field();
         const double leftWall = f.Object(0).left() + f.Object(0).width();
@@ -285,7 +285,7 @@ private slots:
         // up to it: it has the whole field to cross.
         const double leftWall = f.Object(0).left() + f.Object(0).width();
         const double rightWall = f.Object(3).left();
-        f.Object(1).setLeft(leftWall + 10);
+        fx->change([&](Match& m) { m.paddleLeft[1] = leftWall + 10; });
         const double middle = (f.Object(1).top() + f.Object(2).top()) / 2;
         fx->placeBall(0, rightWall - 2 * f.Ball(0).width(), middle, 0, -20);
         const auto movedIn = [&](int ms) {
@@ -300,7 +300,7 @@ private slots:
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
-            QVERIFY(!f.Timer1.isEnabled());
+            QVERIFY(!fx->match().timer(MatchTimers::Timer1).isEnabled());
         }
         if (stop == "program") {
             emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
@@ -309,7 +309,7 @@ private slots:
             emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
             fx->press(Qt::Key_P);
         } else if (stop == "serve") {
-            Module1::Game.PaddleDX(1) = 0; // as the round start leaves it
+            fx->change([](Match& m) { m.record.PaddleDX(1) = 0; }); // as the round start leaves it
         }
         const double stoppedAt = f.Object(1).left();
         QVERIFY2(movedIn(200) > 0,
@@ -324,7 +324,7 @@ private slots:
     void pausedGameGetsNoPresses()
     {
         fx->goToModes();
-        platform::Randomize(9);
+        fx->match().random.seed(9);
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, party);
         PingBopple& f = fx->field();
         Pair pair(f, Level::Hard, {});

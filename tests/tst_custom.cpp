@@ -4,11 +4,11 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -48,7 +48,12 @@ class TestCustom : public QObject {
         QTest::keyClicks(box, text);
     }
 
-    void ok() { QTest::mouseClick(Forms::form1().Command1, Qt::LeftButton); }
+    // OK, and the countdown of the game it starts, if any.
+    void ok()
+    {
+        QTest::mouseClick(Forms::form1().Command1, Qt::LeftButton);
+        fx->waitOutCountdown();
+    }
 
 private slots:
     void init() { fx = std::make_unique<GameFixture>(); }
@@ -193,7 +198,7 @@ private slots:
             QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
             QCOMPARE(int(fx->game().LastBall), lastBall);
             QCOMPARE(int(fx->game().TimeLimit), timeLimit);
-            QCOMPARE(fx->field().Timer4.interval(), long(regenInterval));
+            QCOMPARE(fx->match().timer(MatchTimers::Timer4).interval, long(regenInterval));
             QCOMPARE(int(fx->game().BaseSpeed), 0);
             QCOMPARE(int(fx->game().PaddleStep), 170);
             QVERIFY(fx->game().RandomSpeed);
@@ -262,9 +267,9 @@ private slots:
         QTest::mouseClick(options[option - 1], Qt::LeftButton);
         type(d.Text1, "2");
         ok();
-        QCOMPARE(fx->field().Timer3.interval(), long(tick));
-        QCOMPARE(fx->field().Timer1.interval(), long(tick));
-        QCOMPARE(fx->field().Timer2.interval(), long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer3).interval, long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer1).interval, long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer2).interval, long(tick));
     }
 
     // The game that ended left both paddle timers at interval 0.
@@ -292,10 +297,11 @@ private slots:
         type(d.Text4, "2");
         ok();
         QCOMPARE(int(fx->game().RegenPerTick), 2);
-        PingBopple& f = fx->field();
-        f.Timer3.setInterval(0); // balls stay where they were served
-        for (auto& ball : f.Ball)
-            ball.setVisible(false);
+        fx->change([](Match& m) { // balls stay where they were served
+            m.timers.setInterval(MatchTimers::Timer3, 0);
+            for (Match::Ball& ball : m.balls)
+                ball.visible = false;
+        });
         fx->game().RegenCount = 0;
         fx->clock().advance(1000);
         QCOMPARE(fx->ballsInPlay(), 2);
@@ -331,7 +337,7 @@ private slots:
         QVERIFY(d.Option3->isChecked());
         type(d.Text1, "2");
         ok();
-        QCOMPARE(fx->field().Timer3.interval(), 50L);
+        QCOMPARE(fx->match().timer(MatchTimers::Timer3).interval, 50L);
     }
 
     void bounceThenCustomWithoutBouncing()
@@ -360,8 +366,10 @@ private slots:
         type(d.Text3, "1");
         ok();
         QVERIFY(!fx->game().ClassicMode);
-        fx->field().Timer3.setInterval(0);
-        fx->field().Ball(0).setVisible(false); // ball 0 lost: it comes back, no countdown
+        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
+        fx->change([&](Match& m) {
+            m.balls[std::size_t(0)].visible = false;
+        }); // ball 0 lost: it comes back, no countdown
         fx->clock().advance(1000);
         QVERIFY(fx->field().Ball(0).isVisible());
         QVERIFY(!fx->field().LabelTime.isVisible());

@@ -4,8 +4,6 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "i18n/Language.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
@@ -14,6 +12,8 @@
 #include "platform/Twips.h"
 #include "platform/Zoom.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "setup/Form1.h"
 
 #include <QApplication>

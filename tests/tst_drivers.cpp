@@ -6,8 +6,8 @@
 #include "options/Settings.h"
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
 #include "platform/KeyCodes.h"
+#include "screens/PingBopple.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -76,16 +76,18 @@ private slots:
         fx->startGame(Rules::party());
         fx->game().Score(1) = 3;
         fx->game().Score(2) = 1;
-        f->PlayerLabel(1).setCaption("3");
-        fx->press(Qt::Key_Right); // still held when the game ends
-        f->Object(2).setLeft(900);
-        Module1::EndGame();
+        fx->change([](Match& m) { m.shownScore(1) = 3; }); // the label shows 3
+        fx->press(Qt::Key_Right);                          // still held when the game ends
+        fx->change([&](Match& m) { m.paddleLeft[2] = 900; });
+        fx->field().play({Match::Input::End});
 
         QCOMPARE(fx->result().Label1.caption(), QString("Player 1 Wins!"));
-        for (auto* timer : {&f->Timer1, &f->Timer2, &f->Timer3, &f->Timer4, &f->Timer5})
-            QCOMPARE(timer->interval(), 0L);
-        QVERIFY(!f->Timer1.isEnabled() && !f->Timer2.isEnabled()); // both paddles stop
-        QCOMPARE(f->WaitTimer.interval(), 1000L);
+        for (auto timer : {MatchTimers::Timer1, MatchTimers::Timer2, MatchTimers::Timer3,
+                           MatchTimers::Timer4, MatchTimers::Timer5})
+            QCOMPARE(fx->match().timer(timer).interval, 0L);
+        QVERIFY(!fx->match().timer(MatchTimers::Timer1).isEnabled() &&
+                !fx->match().timer(MatchTimers::Timer2).isEnabled()); // both paddles stop
+        QCOMPARE(fx->match().timer(MatchTimers::WaitTimer).interval, 1000L);
         QCOMPARE(int(fx->game().Score(1)), 0);
         QCOMPARE(int(fx->game().Score(2)), 0);
         QCOMPARE(f->PlayerLabel(1).caption(), QString("3")); // until the next round
@@ -168,7 +170,7 @@ private slots:
         QFETCH(QString, text);
         fx->game().Score(1) = GameState::Integer(score1);
         fx->game().Score(2) = GameState::Integer(score2);
-        Module1::EndGame();
+        fx->field().play({Match::Input::End});
         QCOMPARE(fx->result().Label1.caption(), text);
     }
 
@@ -183,7 +185,7 @@ private slots:
         QCOMPARE(w.Command1->geometry(), QRect(24, 80, 105, 41));
         QCOMPARE(w.Command2->geometry(), QRect(168, 80, 105, 41));
         QVERIFY(!w.Command1->isDefault() && !w.Command2->isDefault());
-        Module1::EndGame();
+        fx->field().play({Match::Input::End});
         QCOMPARE(w.focusWidget(), w.Command1);
         const QImage image = w.grab().toImage();
         int white = 0; // the result text is drawn, white on black
@@ -195,10 +197,10 @@ private slots:
 
     void resultButtonsCloseTheResult()
     {
-        Module1::EndGame();
+        fx->field().play({Match::Input::End});
         QTest::mouseClick(fx->result().Command1, Qt::LeftButton);
         QVERIFY(!resultShown());
-        Module1::EndGame();
+        fx->field().play({Match::Input::End});
         QTest::mouseClick(fx->result().Command2, Qt::LeftButton);
         QVERIFY(!resultShown());
         QVERIFY(!platform::hasEnded());
@@ -212,7 +214,7 @@ private slots:
     {
         QElapsedTimer real;
         real.start();
-        platform::Randomize(3);
+        fx->match().random.seed(3);
         fx->startGame(Rules::party());
         const bool ended = fx->clock().advanceUntil([&] { return resultShown(); }, 70000);
         const double ms = real.nsecsElapsed() / 1e6;

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/GameEvents.h"
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 #include "support/GameFixture.h"
 
 #include <QTest>

@@ -5,9 +5,9 @@
 #include "support/GameFixture.h"
 
 #include "game/Module1.h"
-#include "game/PingBopple.h"
 #include "input/Drivers.h"
 #include "input/Gamepads.h"
+#include "screens/PingBopple.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -105,8 +105,8 @@ class TestGamepads : public QObject {
         input::setPlayers(fx->field(), players);
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        f.Object(1).setLeft(2040);
-        f.Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         return f;
     }
 
@@ -220,8 +220,8 @@ private slots:
                 continue;
             }
             if (event == "?") {
-                const PingBopple& f = fx->field();
-                seenMoves += !f.Timer2.isEnabled() ? "0" : fx->game().PaddleDX(2) > 0 ? "+" : "-";
+                const bool moving = fx->match().timer(MatchTimers::Timer2).isEnabled();
+                seenMoves += !moving ? "0" : fx->game().PaddleDX(2) > 0 ? "+" : "-";
                 continue;
             }
             if (event == "U")
@@ -326,9 +326,9 @@ private slots:
         pad.stickX(stick);
         for (int n = 0; n < 100; ++n) {
             fx->clock().advance(50);
-            const auto paddle = Module1::BoxOf(f.Object(player));
-            QVERIFY(!Module1::Collide(paddle, Module1::BoxOf(f.Object(0))));
-            QVERIFY(!Module1::Collide(paddle, Module1::BoxOf(f.Object(3))));
+            const auto paddle = fx->match().paddleBox(player);
+            QVERIFY(!Module1::Collide(paddle, Match::leftWall));
+            QVERIFY(!Module1::Collide(paddle, Match::rightWall));
         }
         QVERIFY(f.Object(player).left() != 2040.0);
     }

@@ -5,12 +5,12 @@
 #include "support/GameFixture.h"
 #include "support/Keyboard.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "options/Apply.h"
 #include "options/Options.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
 #include "platform/KeyCodes.h"
+#include "screens/PingBopple.h"
 
 #include <QTest>
 
@@ -32,8 +32,8 @@ class TestIntents : public QObject {
         fx = std::make_unique<GameFixture>();
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        f.Object(1).setLeft(2040);
-        f.Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         const auto first = std::find_if(script.begin(), script.end(),
                                         [](const QString& e) { return e.at(0).isDigit(); });
         const int player = first->at(0).digitValue();
@@ -96,7 +96,7 @@ private slots:
         fx = std::make_unique<GameFixture>();
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        f.Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         f.paddleKeys = [](const KeyStroke& key) -> std::optional<PaddleIntent> {
             if (key.keyCode == platform::vbKeyA + ('K' - 'A'))
                 return PaddleIntent{2, PaddleDirection::Left};
@@ -112,7 +112,7 @@ private slots:
         fx->clock().advance(100);
         QVERIFY(f.Object(2).left() < 2040);
         fx->release(Qt::Key_K);
-        QVERIFY(!f.Timer2.isEnabled());
+        QVERIFY(!fx->match().timer(MatchTimers::Timer2).isEnabled());
         fx->press(Qt::Key_Escape); // the game's own keys stay the game's
         QVERIFY(!f.isVisible());
     }

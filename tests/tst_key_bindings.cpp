@@ -5,12 +5,12 @@
 #include "support/GameFixture.h"
 #include "support/ValuesText.h"
 
-#include "game/PingBopple.h"
 #include "input/Drivers.h"
 #include "input/KeyBindings.h"
 #include "input/KeyNames.h"
 #include "options/Settings.h"
 #include "platform/KeyCodes.h"
+#include "screens/PingBopple.h"
 
 #include <QApplication>
 #include <QFile>
@@ -322,8 +322,8 @@ private slots:
         input::Players players;
         players.keys[1] = keysOf("AC08 AC09");
         input::setPlayers(f, players);
-        f.Object(1).setLeft(2040);
-        f.Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         const QByteArray name = keyName.toLatin1();
         send(QEvent::KeyPress, qtKey, keyName.isEmpty() ? nullptr : name.constData());
         fx->clock().advance(100);

@@ -5,13 +5,13 @@
 #include "support/GameFixture.h"
 #include "support/Keyboard.h"
 
-#include "game/Forms.h"
 #include "input/KeyBindings.h"
 #include "input/KeyNames.h"
 #include "options/Apply.h"
 #include "options/KeyTest.h"
 #include "options/Options.h"
 #include "platform/Zoom.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
 #include "screens/StartingScreen.h"
 

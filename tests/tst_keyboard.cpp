@@ -5,13 +5,13 @@
 #include "support/GameFixture.h"
 #include "support/Keyboard.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 

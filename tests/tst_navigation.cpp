@@ -4,13 +4,13 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -49,6 +49,7 @@ class TestNavigation : public QObject {
         if (from == "PingBopple") {
             fx->goToModes();
             QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110));
+            fx->waitOutCountdown();
             return;
         }
         if (from == "WinForm") {
@@ -77,6 +78,7 @@ class TestNavigation : public QObject {
             Form1& dialog = Forms::form1();
             dialog.Text1->setText(what == "OK" ? "2" : "two");
             QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            fx->waitOutCountdown(); // the dialog stays up until the countdown is over
         } else {
             const auto buttons = w.findChildren<QPushButton*>();
             const auto it = std::find_if(buttons.begin(), buttons.end(),
@@ -214,6 +216,7 @@ private slots:
         open("MainScreen");
         fx->at(1200, [&] { Forms::pingBopple().close(); });
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110));
+        fx->waitOutCountdown();
         QVERIFY(platform::hasEnded());
         QCOMPARE(fx->ballsInPlay(), 0);
     }

@@ -2,20 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Two ends of a network game in one process: each its own world (windows, game
-// record, runtime) on its own network clock and its own stack, joined by an
-// in-memory link that delays, jitters, loses and reorders what it carries.
+// Two ends of a network game in one process: each its own world (windows with
+// the match, runtime) on its own network clock, joined by an in-memory link
+// that delays, jitters, loses and reorders what it carries.
 
-#include "support/Fiber.h"
-
-#include "game/Forms.h"
 #include "game/GameEvents.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
-#include "game/World.h"
 #include "net/NetworkGame.h"
-#include "net/StateHash.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
+#include "screens/World.h"
 #include "setup/MainScreen.h"
 
 #include "platform/ManualClock.h"
@@ -30,8 +26,6 @@
 Q_DECLARE_METATYPE(net::Inputs)
 
 namespace {
-
-using Request = PingBopple::Request;
 
 std::int64_t simNow = 0; // the real time both machines share, in ms
 
@@ -103,23 +97,6 @@ private:
     std::int64_t lastReliable_ = 0;
 };
 
-// Where a program would sleep, its stack yields to the other program. When it
-// wakes, its event loop has what a real one would: the round's wake-up call.
-class YieldingClock : public platform::Clock {
-public:
-    void start(platform::Timer&, int) override { QFAIL("a timer outside the game started"); }
-    void stop(platform::Timer&) override {}
-    void pause(platform::Timer&) override {}
-    void resume(platform::Timer&) override {}
-    void processEvents() override
-    {
-        Fiber::yield();
-        if (wake)
-            wake();
-    }
-    std::function<void()> wake;
-};
-
 // A player at one end: now and then a paddle press or release, in the random
 // rhythm of a person, through the field's own paddle intents; sometimes a pause.
 class ScriptedPlayer {
@@ -137,7 +114,7 @@ public:
         while (simNow >= next_) {
             const int choice = int(random_() % 10);
             if (pauses_ && choice == 0 && !pausedOnce_ && simNow > 20000) {
-                field.requests(Request::Pause, player_, PaddleDirection::Left);
+                field.request({Match::Input::Pause, std::uint8_t(player_)});
                 unpauseAt_ = simNow + 700;
                 pausedOnce_ = true;
             } else if (choice < 4) {
@@ -150,7 +127,7 @@ public:
             next_ += gap();
         }
         if (unpauseAt_ >= 0 && simNow >= unpauseAt_) {
-            field.requests(Request::Pause, player_, PaddleDirection::Left);
+            field.request({Match::Input::Pause, std::uint8_t(player_)});
             unpauseAt_ = -1;
         }
     }
@@ -173,9 +150,7 @@ private:
 
 struct Applied {
     std::uint32_t tick;
-    Request request;
-    int player;
-    PaddleDirection direction;
+    Match::Input input;
 };
 
 struct Outcome {
@@ -187,7 +162,7 @@ struct Outcome {
     bool outOfStep = false;
 };
 
-// One end of the game: its world, its round, its stack.
+// One end of the game: its world and its round.
 struct End {
     End(int player)
         : player(player)
@@ -200,33 +175,22 @@ struct End {
 
     int player;
     World world;
-    YieldingClock base;
     std::unique_ptr<net::NetworkGame> round;
-    std::unique_ptr<Fiber> fiber;
     std::unique_ptr<ScriptedPlayer> script;
     Outcome outcome;
 
     void begin(const net::Start& start, net::Link& link)
     {
-        round =
-            std::make_unique<net::NetworkGame>(start, player, link, base, [] { return simNow; });
-        round->onApplied = [this](std::uint32_t tick, Request request, int p,
-                                  PaddleDirection direction) {
-            outcome.applied.push_back({tick, request, p, direction});
+        round = std::make_unique<net::NetworkGame>(start, player, link, Forms::pingBopple(),
+                                                   [] { return simNow; });
+        round->onApplied = [this](std::uint32_t tick, const Match::Input& input) {
+            outcome.applied.push_back({tick, input});
         };
         round->onOutOfStep = [this] { outcome.outOfStep = true; };
-        base.wake = [this] { round->run(); };
-        fiber = std::make_unique<Fiber>([this] {
-            round->begin();
-            Module1::StartRound();
-            while (!round->ended()) {
-                round->run();
-                Fiber::yield();
-            }
-        });
+        round->begin();
     }
 
-    bool done() const { return round && fiber->finished(); }
+    bool done() const { return round && round->ended(); }
 
     void finishRound()
     {
@@ -289,13 +253,11 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
         deliver(host, toHost, toGuest);
         deliver(guest, toGuest, toHost);
         for (End* end : {&host, &guest}) {
-            if (!end->round || end->fiber->finished())
+            if (!end->round || end->round->ended())
                 continue;
             end->world.enter();
-            PingBopple& field = Forms::pingBopple();
-            if (field.requests && !end->round->ended())
-                end->script->act(field);
-            end->fiber->resume();
+            end->script->act(Forms::pingBopple());
+            end->round->run();
             end->world.leave();
         }
         // On to the next moment anything can happen.
@@ -304,10 +266,10 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
             if (const auto at = link->nextArrival())
                 next = std::min(next, *at);
         for (End* end : {&host, &guest}) {
-            if (!end->round || end->fiber->finished())
+            if (!end->round || end->round->ended())
                 continue;
             end->world.enter();
-            const std::int64_t wait = end->round->clock().msUntilNext();
+            const std::int64_t wait = end->round->msUntilNext();
             end->world.leave();
             if (wait >= 0)
                 next = std::min(next, simNow + wait);
@@ -329,7 +291,7 @@ Outcome playLocalGame(World& world, const GameScript& script, const std::vector<
     world.enter();
     platform::ManualClock& clock = platform::useTestRuntime();
     PingBopple& field = Forms::pingBopple();
-    net::startAlike(script.seed);
+    field.match() = net::startAlike(script.seed);
 
     Outcome outcome;
     struct Final : GameListener {
@@ -338,7 +300,7 @@ Outcome playLocalGame(World& world, const GameScript& script, const std::vector<
         void gameEvent(const GameEvent& event) override
         {
             if (event.kind == GameEventKind::GameEnd)
-                outcome->finalHash = net::stateHash(Module1::Game, *field);
+                outcome->finalHash = field->match().hash();
         }
     } final;
     final.outcome = &outcome;
@@ -351,28 +313,12 @@ Outcome playLocalGame(World& world, const GameScript& script, const std::vector<
     std::size_t next = 0;
     replay.setHandler([&] {
         ++tick;
-        for (; next < applied.size() && applied[next].tick == tick; ++next) {
-            const Applied& a = applied[next];
-            switch (a.request) {
-            case Request::Press:
-                field.applyPress(a.player, a.direction);
-                break;
-            case Request::Release:
-                field.applyRelease(a.player, a.direction);
-                break;
-            case Request::Pause:
-                field.setPaused(!field.isPaused());
-                break;
-            case Request::End:
-                Module1::EndGame();
-                return;
-            }
-        }
+        for (; next < applied.size() && applied[next].tick == tick; ++next)
+            field.play(applied[next].input);
     });
     replay.setInterval(script.setup.tickInterval);
-    GameStart::apply(script.setup);
     field.Show();
-    Module1::StartRound();
+    field.startGame(script.setup);
     const bool ended = clock.advanceUntil([&] { return !field.isVisible(); }, 10 * 60 * 1000);
     replay.setInterval(0);
     GameEvents::removeListener(&final);
@@ -506,7 +452,7 @@ void NetLockstepTest::outOfStepIsSeen()
             end->world.enter();
             for (const net::Message& message : link->arrived())
                 end->round->receive(message);
-            end->fiber->resume();
+            end->round->run();
             end->world.leave();
         }
     }
@@ -516,9 +462,7 @@ void NetLockstepTest::outOfStepIsSeen()
     QVERIFY2(simNow <= 4100, qPrintable(QString("seen at %1 ms").arg(simNow)));
     for (End* end : {&host, &guest}) {
         end->world.enter();
-        Module1::EndGame();
-        while (end->fiber->resume()) {
-        }
+        end->round->endHere();
         end->round->finish();
         end->round.reset();
         end->world.leave();
@@ -605,43 +549,32 @@ void NetLockstepTest::resendsWhatIsUnacknowledged()
 // stays, and goes on from there when it moves: the time held is not made up.
 void NetLockstepTest::clockHoldsAtTheLimit()
 {
-    World world;
-    world.enter();
-    platform::useTestRuntime();
-    YieldingClock base;
     std::int64_t real = 1000;
-    net::NetworkClock clock(base, [&] { return real; });
-    platform::Timer timer;
-    std::vector<std::int64_t> fired;
-    timer.setHandler([&] { fired.push_back(clock.now()); });
-    clock.take(timer);
-    platform::lendClock(&clock);
-    timer.setInterval(50);
+    net::NetworkClock clock([&] { return real; });
+    // The moments a 50 ms tick has reached so far.
+    const auto fired = [&clock] {
+        std::vector<std::int64_t> moments;
+        for (std::int64_t at = 50; at <= clock.now(); at += 50)
+            moments.push_back(at);
+        return moments;
+    };
     clock.setLimit(120);
 
     real += 100;
-    clock.runDue();
-    QCOMPARE(fired, (std::vector<std::int64_t>{50, 100}));
-    QCOMPARE(clock.msUntilNext(), std::int64_t(-1)); // the next, at 150, lies past the limit
-    real += 100;                                     // 200 ms of real time, but the limit is 120
-    clock.runDue();
-    QCOMPARE(fired.size(), std::size_t(2));
-    QCOMPARE(clock.msUntilNext(), std::int64_t(-1));
+    QCOMPARE(fired(), (std::vector<std::int64_t>{50, 100}));
+    QCOMPARE(clock.msUntil(150), std::int64_t(-1)); // the next, at 150, lies past the limit
+    real += 100;                                    // 200 ms of real time, but the limit is 120
+    QCOMPARE(fired().size(), std::size_t(2));
+    QCOMPARE(clock.msUntil(150), std::int64_t(-1));
     real += 250;
     QCOMPARE(clock.heldMs(), std::int64_t(330)); // held since real 1120, when it reached 120
     clock.setLimit(1000);
     QCOMPARE(clock.heldMs(), std::int64_t(0));
     // Virtual 120 now is real 1450: the next tick, at 150, is 30 ms away.
-    clock.runDue();
     QCOMPARE(clock.stalledMs(), std::int64_t(330));
-    QCOMPARE(clock.msUntilNext(), std::int64_t(30));
+    QCOMPARE(clock.msUntil(150), std::int64_t(30));
     real += 30;
-    clock.runDue();
-    QCOMPARE(fired, (std::vector<std::int64_t>{50, 100, 150}));
-
-    timer.setInterval(0);
-    platform::lendClock(nullptr);
-    world.leave();
+    QCOMPARE(fired(), (std::vector<std::int64_t>{50, 100, 150}));
 }
 
 QTEST_MAIN(NetLockstepTest)

@@ -7,18 +7,18 @@
 
 #include "support/FreePort.h"
 
-#include "game/Forms.h"
-#include "game/GameStart.h"
 #include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "net/EnetTransport.h"
 #include "net/NetworkGame.h"
 #include "net/NetworkWindow.h"
 #include "net/Session.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/GameStart.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QApplication>

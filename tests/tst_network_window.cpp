@@ -6,12 +6,12 @@
 #include "support/Keyboard.h"
 #include "support/SettingsHome.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "net/NetworkWindow.h"
 #include "options/Apply.h"
 #include "platform/CaptionFit.h"
 #include "platform/Zoom.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 
 #include <QDateTime>

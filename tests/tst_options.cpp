@@ -7,13 +7,13 @@
 #include "support/SettingsHome.h"
 #include "support/ValuesText.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "options/Apply.h"
 #include "options/KeyTest.h"
 #include "options/Options.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 
 #include <QAbstractButton>

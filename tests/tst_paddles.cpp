@@ -4,7 +4,7 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
+#include "screens/PingBopple.h"
 
 #include <QTest>
 
@@ -23,8 +23,8 @@ private slots:
         fx = std::make_unique<GameFixture>();
         f = &fx->field();
         fx->game().PaddleStep = 170;
-        f->Timer1.setInterval(50);
-        f->Timer2.setInterval(50);
+        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer1, 50); });
+        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer2, 50); });
     }
     void cleanup() { fx.reset(); }
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, stop);
         fx->game().PaddleStep = GameState::Integer(step);
-        f->Object(player).setLeft(start);
+        fx->change([&](Match& m) { m.paddleLeft[std::size_t(player)] = start; });
         fx->press(key);
         fx->clock().advance(50 * 40);
         QCOMPARE(paddle(player), double(stop));
@@ -80,22 +80,26 @@ private slots:
         QFETCH(int, player);
         QFETCH(int, direction);
         const int other = 3 - player;
-        platform::Timer* timers[] = {&f->Timer1, &f->Timer2};
+        const auto running = [this](int p) {
+            return fx->match()
+                .timer(p == 1 ? MatchTimers::Timer1 : MatchTimers::Timer2)
+                .isEnabled();
+        };
         // Both paddles mid-field, each with a step kept from an earlier key.
-        f->Object(1).setLeft(2040);
-        f->Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         fx->game().PaddleDX(1) = 170;
         fx->game().PaddleDX(2) = 170;
 
         fx->press(key);
-        QVERIFY2(timers[player - 1]->isEnabled(), "the key did not start its own paddle's timer");
-        QVERIFY2(!timers[other - 1]->isEnabled(), "the key started the other paddle's timer");
+        QVERIFY2(running(player), "the key did not start its own paddle's timer");
+        QVERIFY2(!running(other), "the key started the other paddle's timer");
         fx->clock().advance(100);
         QCOMPARE(paddle(player), 2040.0 + direction * 340);
         QCOMPARE(paddle(other), 2040.0);
 
         fx->release(key);
-        QVERIFY(!timers[player - 1]->isEnabled());
+        QVERIFY(!running(player));
         fx->clock().advance(100);
         QCOMPARE(paddle(player), 2040.0 + direction * 340);
     }
@@ -150,7 +154,7 @@ private slots:
 
     void bothPlayersAtOnce()
     {
-        f->Object(2).setLeft(2040);
+        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
         fx->press(Qt::Key_Left);
         fx->press(Qt::Key_S);
         fx->clock().advance(100);

@@ -4,12 +4,14 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 
 #include <QGuiApplication>
 #include <QTest>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -20,19 +22,22 @@ struct Tick {
     QString state;
 };
 
-QString stateOf(PingBopple& f, const GameState& g)
+QString stateOf(const Match& m)
 {
+    const GameState& g = m.record;
     QString s;
-    for (int i = 0; i <= 12; ++i)
-        if (f.Ball(i).isVisible())
-            s += QString("b%1 %2,%3 ").arg(i).arg(f.Ball(i).left()).arg(f.Ball(i).top());
+    for (int i = 0; i <= 12; ++i) {
+        const Match::Ball& ball = m.balls[std::size_t(i)];
+        if (ball.visible)
+            s += QString("b%1 %2,%3 ").arg(i).arg(ball.left).arg(ball.top);
+    }
     s += QString("paddles %1,%2 score %3:%4 time %5")
-             .arg(f.Object(1).left())
-             .arg(f.Object(2).left())
+             .arg(m.paddleLeft[1])
+             .arg(m.paddleLeft[2])
              .arg(g.Score(1))
              .arg(g.Score(2))
              .arg(g.TimeLeft);
-    if (f.LabelTime.isVisible())
+    if (m.countdownShown)
         s += QString(" digit %1").arg(g.Countdown);
     return s;
 }
@@ -67,40 +72,60 @@ struct Run {
     bool pausedInCountdown = false;
 };
 
-// Plays the scenario until runFor ms of virtual time have passed, logging
-// every tick of the playfield's timers.
+// Plays the scenario on a match of its own until runFor ms of virtual time
+// have passed, logging every tick of the six timers.
 Run play(const Scenario& s, qint64 runFor)
 {
+    static const char* const names[] = {"Timer1", "Timer2", "Timer3",
+                                        "Timer4", "Timer5", "WaitTimer"};
+    using Integer = GameState::Integer;
+    const Rules& r = s.rules;
     Run run;
-    GameFixture fx;
-    PingBopple& f = fx.field();
-    platform::Randomize(7); // the same serves in every run
-    auto log = [&](platform::Timer& timer, const char* name) {
-        timer.setHandler([&fx, &f, &run, name, handler = timer.handler()] {
-            handler();
-            run.ticks << Tick{name, fx.clock().now(), stateOf(f, fx.game())};
-        });
-    };
-    log(f.Timer1, "Timer1");
-    log(f.Timer2, "Timer2");
-    log(f.Timer3, "Timer3");
-    log(f.Timer4, "Timer4");
-    log(f.Timer5, "Timer5");
-    log(f.WaitTimer, "WaitTimer");
+    Match m;
+    m.random.seed(7); // the same serves in every run
+    m.start({.lastBall = Integer(r.lastBall),
+             .classicMode = r.classic,
+             .tickInterval = Integer(r.tickInterval),
+             .baseSpeed = Integer(r.baseSpeed),
+             .regenPerTick = Integer(r.regenPerTick),
+             .regenInterval = r.regenInterval,
+             .ballsBounce = r.bounce,
+             .randomSpeed = r.randomSpeed,
+             .paddleStep = Integer(r.paddleStep),
+             .timeLimit = Integer(r.timeLimit)});
 
+    // What the scenario does, at its moments (each before the timers due then).
+    std::multimap<qint64, std::function<void()>> actions;
     if (s.loseBall0At >= 0)
-        fx.at(s.loseBall0At, [&] { fx.placeBall(0, 2000, -250, 0, -100); });
+        actions.insert({s.loseBall0At, [&m] {
+                            m.balls[0] = {2000, -250, true};
+                            m.record.BallDX(0) = 0;
+                            m.record.BallDY(0) = -100;
+                        }});
     if (s.holdLeftAt >= 0)
-        fx.at(s.holdLeftAt, [&] { fx.press(Qt::Key_Left); });
+        actions.insert({s.holdLeftAt, [&m] {
+                            m.apply({Match::Input::Press, 1, PaddleDirection::Left});
+                        }});
     if (s.pauseFor > 0) {
-        fx.at(s.pauseAt, [&] {
-            run.pausedInCountdown = f.LabelTime.isVisible();
-            press(fx, s.key);
-        });
-        fx.at(s.pauseAt + s.pauseFor, [&] { press(fx, s.key); });
+        actions.insert({s.pauseAt, [&m, &run] {
+                            run.pausedInCountdown = m.countdownShown;
+                            m.apply({Match::Input::Pause});
+                        }});
+        actions.insert({s.pauseAt + s.pauseFor, [&m] { m.apply({Match::Input::Pause}); }});
     }
-    fx.startGame(s.rules);
-    fx.clock().advance(runFor - fx.clock().now());
+    for (;;) {
+        const auto due = m.nextDue();
+        const qint64 act = actions.empty() ? runFor + 1 : actions.begin()->first;
+        if (act <= runFor && (!due || act <= *due)) {
+            m.advanceBefore(act);
+            actions.begin()->second();
+            actions.erase(actions.begin());
+        } else if (const auto fired = m.step(runFor)) {
+            run.ticks << Tick{names[*fired], m.now(), stateOf(m)};
+        } else {
+            break;
+        }
+    }
     return run;
 }
 
@@ -309,11 +334,11 @@ private slots:
         fx->clock().advance(at + 1000 - fx->clock().now());
         QCOMPARE(f->isPaused(), pauses);
         QCOMPARE(f->LabelPaused.isVisible(), pauses);
-        QCOMPARE(f->Timer3.isRunning(), !pauses);
+        QCOMPARE(fx->match().timer(MatchTimers::Timer3).isRunning(), !pauses);
         if (pauses) {
             press(*fx, Qt::Key_P);
             QVERIFY(!f->isPaused());
-            QVERIFY(f->Timer3.isRunning());
+            QVERIFY(fx->match().timer(MatchTimers::Timer3).isRunning());
         }
     }
 
@@ -351,9 +376,11 @@ private slots:
     void caption()
     {
         fx->startGame(Rules::party());
-        f->Timer3.setInterval(0); // the balls stand still
-        for (auto& ball : f->Ball)
-            ball.setVisible(false);
+        fx->change([](Match& m) { // the balls stand still
+            m.timers.setInterval(MatchTimers::Timer3, 0);
+            for (Match::Ball& ball : m.balls)
+                ball.visible = false;
+        });
         auto& label = f->LabelPaused;
         QVERIFY(!label.isVisible());
         QCOMPARE(f->zOrder().back(), &label);
@@ -417,9 +444,11 @@ private slots:
             press(*fx, Qt::Key_P);
         });
         fx->startGame(Rules::party());
-        f->Timer3.setInterval(0);
-        for (auto& ball : f->Ball)
-            ball.setVisible(false);
+        fx->change([](Match& m) {
+            m.timers.setInterval(MatchTimers::Timer3, 0);
+            for (Match::Ball& ball : m.balls)
+                ball.visible = false;
+        });
         press(*fx, Qt::Key_P);
         QVERIFY2(inCountdown == caption(), "the countdown digit shows through the caption");
     }

@@ -4,9 +4,9 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 
 #include <QTest>
@@ -148,27 +148,28 @@ private slots:
 
     void timersAtStart()
     {
-        PingBopple& f = fx->field();
+        const Match& m = fx->match();
         struct Expect {
-            platform::Timer* timer;
+            MatchTimers::Id timer;
             bool enabled;
             long interval;
-        } expected[] = {{&f.Timer1, false, 0}, {&f.Timer2, false, 0}, {&f.Timer3, true, 0},
-                        {&f.Timer4, true, 0},  {&f.Timer5, true, 0},  {&f.WaitTimer, false, 1000}};
+        } expected[] = {{MatchTimers::Timer1, false, 0}, {MatchTimers::Timer2, false, 0},
+                        {MatchTimers::Timer3, true, 0},  {MatchTimers::Timer4, true, 0},
+                        {MatchTimers::Timer5, true, 0},  {MatchTimers::WaitTimer, false, 1000}};
         for (const auto& e : expected) {
-            QCOMPARE(e.timer->isEnabled(), e.enabled);
-            QCOMPARE(e.timer->interval(), e.interval);
-            QVERIFY(!e.timer->isRunning());
+            QCOMPARE(m.timer(e.timer).isEnabled(), e.enabled);
+            QCOMPARE(m.timer(e.timer).interval, e.interval);
+            QVERIFY(!m.timer(e.timer).isRunning());
         }
     }
 
     void loadSeedsTheRandomSource()
     {
-        platform::Randomize(1);
-        const double fixedFirst = platform::Rnd();
-        platform::Randomize(1);
-        fx->field();
-        QVERIFY(platform::Rnd() != fixedFirst);
+        Random fixed;
+        fixed.seed(1);
+        const double fixedFirst = fixed.next();
+        // Loading the playfield seeds its match's random source from the clock.
+        QVERIFY(fx->match().random.next() != fixedFirst);
     }
 
     void closeBoxEndsTheProgram()

@@ -4,9 +4,9 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QPushButton>
@@ -68,8 +68,8 @@ private slots:
         fx->goToModes();
         MainScreen& modes = Forms::mainScreen();
 
-        // The click returns once the countdown is over and the balls are served.
         QTest::mouseClick(&modes, Qt::LeftButton, {}, picture);
+        fx->waitOutCountdown(); // the balls are served
 
         QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
         QCOMPARE(fx->clock().now(), 3000);
@@ -86,11 +86,11 @@ private slots:
         QCOMPARE(int(g.PaddleStep), paddleStep);
 
         PingBopple& f = fx->field();
-        QCOMPARE(f.Timer1.interval(), long(tick));
-        QCOMPARE(f.Timer2.interval(), long(tick));
-        QCOMPARE(f.Timer3.interval(), long(tick));
-        QCOMPARE(f.Timer4.interval(), long(regenInterval));
-        QCOMPARE(f.Timer5.interval(), 1000L);
+        QCOMPARE(fx->match().timer(MatchTimers::Timer1).interval, long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer2).interval, long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer3).interval, long(tick));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer4).interval, long(regenInterval));
+        QCOMPARE(fx->match().timer(MatchTimers::Timer5).interval, 1000L);
         QCOMPARE(f.TimeLabel.caption(), QString("60"));
         for (int i = 0; i <= 12; ++i)
             QCOMPARE(f.Ball(i).isVisible(), i <= lastBall);
@@ -121,6 +121,7 @@ private slots:
             labels = f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption();
         });
         QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, picture);
+        fx->waitOutCountdown();
         QCOMPARE(windows, QStringList{"PingBopple"});
         QCOMPARE(labels, QString("0:0"));
     }
@@ -131,7 +132,10 @@ private slots:
         MainScreen& modes = Forms::mainScreen();
         fx->at(2000, [&] { QCOMPARE(fx->field().TimeLabel.caption(), QString("----")); });
         QTest::mouseClick(&modes, Qt::LeftButton, {}, QPoint(83, 110));
-        fx->field().Timer3.setInterval(0); // keep the balls where they are
+        fx->waitOutCountdown();
+        fx->change([](Match& m) { // keep the balls where they are
+            m.timers.setInterval(MatchTimers::Timer3, 0);
+        });
         fx->clock().advance(60000);
         QCOMPARE(fx->visibleWindows(), QStringList{"PingBopple"});
         fx->clock().advance(1000);

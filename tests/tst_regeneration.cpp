@@ -4,8 +4,8 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ class TestRegeneration : public QObject {
     {
         for (int i : balls) {
             f->Ball(i).setTop(1000);
-            f->Ball(i).setVisible(false);
+            fx->change([&](Match& m) { m.balls[std::size_t(i)].visible = false; });
         }
     }
 
@@ -28,7 +28,7 @@ class TestRegeneration : public QObject {
     void startFrozen(const Rules& rules)
     {
         fx->startGame(rules);
-        f->Timer3.setInterval(0);
+        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
     }
 
 private slots:
@@ -53,7 +53,8 @@ private slots:
             QCOMPARE(fx->ballsInPlay(), 0);
         });
         fx->at(2500, [&] { clockDuringCountdown << f->TimeLabel.caption(); });
-        fx->clock().advance(10); // the regeneration tick runs the whole new round
+        fx->clock().advance(10); // the regeneration tick opens a new round
+        fx->waitOutCountdown();
         QCOMPARE(clockDuringCountdown, QStringList{"53"});
         QVERIFY(f->Ball(0).isVisible());
         QCOMPARE(f->TimeLabel.caption(), QString("52")); // refreshed after the countdown
@@ -66,12 +67,13 @@ private slots:
         fx->startGame(rules);
         loseBalls({0});
         fx->clock().advance(10);
+        fx->waitOutCountdown();
         QVERIFY(fx->result().isVisible());
         QCOMPARE(fx->ballsInPlay(), 0);
         fx->result().Hide();
         fx->clock().advance(10000);
         QVERIFY(!fx->result().isVisible());
-        QVERIFY(!f->Timer5.isRunning());
+        QVERIFY(!fx->match().timer(MatchTimers::Timer5).isRunning());
     }
 
     void partyRegeneratesSevenLowest()

@@ -4,10 +4,10 @@
 
 #include "support/GameFixture.h"
 
-#include "game/WinForm.h"
 #include "i18n/Language.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "screens/WinForm.h"
 
 #include <QPushButton>
 #include <QTest>

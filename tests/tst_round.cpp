@@ -4,9 +4,9 @@
 
 #include "support/GameFixture.h"
 
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 
 #include <QTest>
 
@@ -69,9 +69,10 @@ private slots:
         QCOMPARE(f->PlayerLabel(1).caption(), QString("4"));
         QCOMPARE(f->PlayerLabel(2).caption(), QString("0"));
         QCOMPARE(int(fx->game().PaddleDX(1)), 0);
-        QVERIFY(f->Timer4.isEnabled() && f->Timer4.isRunning());
-        QCOMPARE(f->Timer5.interval(), 1000L);
-        QVERIFY(!f->WaitTimer.isEnabled());
+        QVERIFY(fx->match().timer(MatchTimers::Timer4).isEnabled() &&
+                fx->match().timer(MatchTimers::Timer4).isRunning());
+        QCOMPARE(fx->match().timer(MatchTimers::Timer5).interval, 1000L);
+        QVERIFY(!fx->match().timer(MatchTimers::WaitTimer).isEnabled());
     }
 
     void servesOnlyBallsInPlay()
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(f->PlayerLabel(1).caption(), QString("3"));
         QCOMPARE(f->PlayerLabel(2).caption(), QString("1"));
         f->Show();
-        Module1::StartRound();
+        f->edit([](Match& m) { m.StartRound(); });
+        fx->clock().advance(3000);
         QCOMPARE(f->PlayerLabel(1).caption(), QString("0"));
         QCOMPARE(f->PlayerLabel(2).caption(), QString("0"));
     }
@@ -132,7 +134,7 @@ private slots:
 
     void programEndDuringCountdownReturns()
     {
-        fx->at(1500, [] { Module1::QuitGame(); });
+        fx->at(1500, [] { platform::End(); });
         fx->startGame(Rules::party());
         QVERIFY(platform::hasEnded());
         QCOMPARE(fx->ballsInPlay(), 0);

@@ -4,13 +4,13 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -216,7 +216,7 @@ private slots:
     {
         QElapsedTimer real;
         real.start();
-        platform::Randomize(7);
+        fx->match().random.seed(7);
         Forms::pingBopple();
         long rssAt100 = 0;
         int steps = 0;

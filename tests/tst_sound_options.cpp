@@ -4,9 +4,9 @@
 
 #include "audio/Audio.h"
 #include "audio/SoundPlayer.h"
-#include "game/Forms.h"
 #include "options/Apply.h"
 #include "options/Options.h"
+#include "screens/Forms.h"
 #include "screens/StartingScreen.h"
 #include "support/GameFixture.h"
 

@@ -5,10 +5,10 @@
 #include "audio/Audio.h"
 #include "audio/BackendModule.h"
 #include "audio/SoundPlayer.h"
-#include "game/Forms.h"
 #include "game/GameEvents.h"
-#include "game/PingBopple.h"
 #include "options/Apply.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 #include "support/GameFixture.h"
 

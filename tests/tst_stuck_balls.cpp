@@ -4,10 +4,10 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -121,7 +121,7 @@ private slots:
         PingBopple& f = fx.field();
         int locked = 0, outside = 0;
         for (int game = 0; game < games; ++game) {
-            platform::Randomize(unsigned(game + 1));
+            fx.match().random.seed(unsigned(game + 1));
             if (mode == "Bounce") {
                 QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(243, 110));
             } else {
@@ -134,7 +134,7 @@ private slots:
             QVERIFY(f.isVisible());
             GameWatch watch;
             watch.inPlaySince.fill(-1);
-            const int tick = int(f.Timer3.interval());
+            const int tick = int(fx.match().timer(MatchTimers::Timer3).interval);
             while (f.isVisible()) {
                 fx.clock().advance(tick);
                 watch.sample(f, fx.clock().now());

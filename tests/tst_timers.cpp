@@ -339,28 +339,6 @@ private slots:
         QCOMPARE(platform::takeMessages(), (QStringList{"first", "second"}));
         QVERIFY(platform::takeMessages().isEmpty());
     }
-
-    void randomStaysBelowOne()
-    {
-        platform::Randomize(7);
-        for (int i = 0; i < 100000; ++i) {
-            const double r = platform::Rnd();
-            QVERIFY(r >= 0.0 && r < 1.0);
-        }
-    }
-
-    void randomIsRepeatableAndScriptable()
-    {
-        platform::Randomize(42);
-        const double a = platform::Rnd();
-        platform::Randomize(42);
-        QCOMPARE(platform::Rnd(), a);
-
-        platform::scriptRnd({0.25, 0.75});
-        QCOMPARE(platform::Rnd(), 0.25);
-        QCOMPARE(platform::Rnd(), 0.75);
-        QCOMPARE(platform::scriptedRndLeft(), std::size_t(0));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestTimers)

@@ -4,9 +4,6 @@
 
 #include "support/GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "i18n/Language.h"
 #include "net/NetworkWindow.h"
 #include "options/KeyTest.h"
@@ -15,8 +12,11 @@
 #include "platform/Label.h"
 #include "platform/Zoom.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 

@@ -6,9 +6,6 @@
 #include "support/Keyboard.h"
 
 #include "art/Art.h"
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "net/NetworkWindow.h"
 #include "options/KeyTest.h"
 #include "options/Options.h"
@@ -19,8 +16,11 @@
 #include "platform/Twips.h"
 #include "platform/Zoom.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -58,12 +58,14 @@ class TestZoom : public QObject {
     }
 
     // The field with one ball, standing still at 100, 100.
-    void loneBall(PingBopple& field)
+    void loneBall()
     {
-        field.Timer3.setEnabled(false);
-        field.Timer4.setEnabled(false);
-        for (auto& ball : field.Ball)
-            ball.setVisible(false);
+        fx->change([](Match& m) {
+            m.timers.setEnabled(MatchTimers::Timer3, false);
+            m.timers.setEnabled(MatchTimers::Timer4, false);
+            for (Match::Ball& ball : m.balls)
+                ball.visible = false;
+        });
         fx->placeBall(0, 1500, 1500, 0, 0);
     }
 
@@ -186,7 +188,7 @@ private slots:
         QFETCH(int, percent);
         const double z = percent / 100.0;
         PingBopple& field = static_cast<PingBopple&>(fx->openWindow("PingBopple"));
-        loneBall(field);
+        loneBall();
         platform::setZoomPercent(percent);
         const QImage shot = field.grab().toImage();
         const QColor grey(192, 192, 192);
@@ -300,8 +302,8 @@ private slots:
     {
         QFETCH(QString, window);
         platform::Form& form = fx->openWindow(window);
-        if (auto* field = dynamic_cast<PingBopple*>(&form))
-            field->Timer3.setEnabled(false); // the balls stand still
+        if (dynamic_cast<PingBopple*>(&form)) // the balls stand still
+            fx->change([](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
         const QImage before = form.grab().toImage();
         platform::setZoomPercent(300);
         platform::setZoomPercent(100);
@@ -484,7 +486,7 @@ private slots:
     {
         platform::setZoomPercent(150);
         PingBopple& field = static_cast<PingBopple&>(fx->openWindow("PingBopple"));
-        loneBall(field);
+        loneBall();
         const QRect windowed = field.geometry();
 
         type(Qt::Key_F11, Qt::NoModifier);

@@ -4,14 +4,14 @@
 
 #include "OpponentMatch.h"
 
-#include "game/Forms.h"
 #include "game/Module1.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "input/Drivers.h"
 #include "platform/ManualClock.h"
 #include "platform/Runtime.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/MainScreen.h"
 
 #include <QPushButton>
@@ -99,7 +99,7 @@ std::optional<Score> OpponentMatch::play(PresetMode mode, const Side& player1, c
     players.drivers = {driverOf(player1), driverOf(player2)};
     input::setPlayers(field, players);
     input::seedComputers(seed);
-    platform::Randomize(unsigned(seed));
+    Forms::pingBopple().match().random.seed(seed);
 
     // The round start returns after its countdown; the game plays on from there.
     pictureOf(mode).onClick();

@@ -9,14 +9,13 @@
 
 #include "art/Art.h"
 #include "audio/Audio.h"
-#include "game/Forms.h"
-#include "game/Module1.h"
-#include "game/PingBopple.h"
 #include "input/Drivers.h"
 #include "options/Settings.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
+#include "screens/Forms.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
 #include "setup/MainScreen.h"
 
@@ -32,19 +31,6 @@ const GameRun::Preset GameRun::bounce{QStringLiteral("bounce"), {243, 110}};
 namespace {
 
 constexpr int pauseMs = 500; // a player's pause before each click
-
-// Runs before: the original handler of the timer, then after.
-void wrap(platform::Timer& timer, std::function<void()> before, std::function<void()> after)
-{
-    timer.setHandler(
-        [original = timer.handler(), before = std::move(before), after = std::move(after)] {
-            if (before)
-                before();
-            original();
-            if (after)
-                after();
-        });
-}
 
 bool resultShown()
 {
@@ -112,11 +98,7 @@ int GameRun::exec()
     case Mode::Play:
         if (!eventsPath_.isEmpty())
             events_ = std::make_unique<EventLog>();
-        wrap(field.Timer3, [this] { ticks_.record(); }, {});
-        wrap(field.Timer5, {}, [this] { clockTicked(); });
-        // The paddles' steps: a game the computer plays moves them without a key.
-        wrap(field.Timer1, {}, [this] { ++paddleSteps_; });
-        wrap(field.Timer2, {}, [this] { ++paddleSteps_; });
+        field.afterStep = [this] { stepped(); };
         app_.onFirstShown = [this] { QTimer::singleShot(pauseMs, [this] { clickPlay(); }); };
         break;
     }
@@ -136,10 +118,30 @@ void GameRun::clickPlay()
 void GameRun::clickPreset()
 {
     click_ = Mark::now();
-    // Returns once the countdown is over and the game clock has started.
     leftClick(Forms::mainScreen(), preset_.picture * (platform::zoomPercent() / 100.0));
-    clockStart_ = Mark::now();
-    tickInterval_ = Module1::Game.TickInterval;
+    tickInterval_ = Forms::pingBopple().match().record.TickInterval;
+}
+
+void GameRun::stepped()
+{
+    const Match& match = Forms::pingBopple().match();
+    const auto fired = [&match](MatchTimers::Id id, Seen& seen) {
+        const MatchTimers::Timer& timer = match.timer(id);
+        long periods = 0;
+        if (timer.running && seen.running && timer.interval > 0 && timer.due > seen.due)
+            periods = long((timer.due - seen.due) / timer.interval);
+        seen = {timer.due, timer.running};
+        return periods;
+    };
+    for (long n = fired(MatchTimers::Timer3, ballTick_); n > 0; --n)
+        ticks_.record();
+    // The paddles' steps: a game the computer plays moves them without a key.
+    paddleSteps_ += fired(MatchTimers::Timer1, paddle1_) + fired(MatchTimers::Timer2, paddle2_);
+    // The countdown is over once the game clock runs.
+    if (click_.wallNs != 0 && clockStart_.wallNs == 0 && !match.countdownShown &&
+        match.timer(MatchTimers::Timer5).running)
+        clockStart_ = Mark::now();
+    clockTicked();
 }
 
 void GameRun::clockTicked()

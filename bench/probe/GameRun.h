@@ -18,8 +18,8 @@ namespace bench {
 class ProbeApplication;
 
 // The real game on the real clock, started the way main() starts it, watched
-// from outside its code: the probe wraps the handlers of the ball tick and the
-// game clock and clicks as a player would.
+// from outside its code: after every step the playfield shows, the probe reads
+// which of the match's timers fired, and it clicks as a player would.
 class GameRun {
 public:
     enum class Mode {
@@ -44,8 +44,15 @@ public:
 private:
     void clickPlay();
     void clickPreset();
+    void stepped();
     void clockTicked();
     void report();
+
+    // A timer of the match as last seen: how many periods it has moved on since.
+    struct Seen {
+        long long due = 0;
+        bool running = false;
+    };
 
     ProbeApplication& app_;
     Mode mode_;
@@ -58,6 +65,7 @@ private:
     Mark click_, clockStart_, result_;
     int tickInterval_ = 0;
     long paddleSteps_ = 0;
+    Seen ballTick_, paddle1_, paddle2_;
 };
 
 } // namespace bench

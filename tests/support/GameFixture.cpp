@@ -4,14 +4,14 @@
 
 #include "GameFixture.h"
 
-#include "game/Forms.h"
-#include "game/PingBopple.h"
-#include "game/WinForm.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "screens/About.h"
+#include "screens/Forms.h"
 #include "screens/HowToPlay.h"
+#include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
+#include "screens/WinForm.h"
 #include "setup/Form1.h"
 #include "setup/MainScreen.h"
 
@@ -25,7 +25,6 @@ GameFixture::GameFixture()
     Forms::unloadAll();
     platform::registerFontSubstitutions();
     clock_ = &platform::useTestRuntime();
-    Module1::Game = GameState{};
     // Half a second is shorter than a digit shows, so every countdown is seen
     // starting at 3 and a new one is never taken for the old one going on.
     countdownWatch_.setHandler([this] { watchCountdown(); });
@@ -48,11 +47,21 @@ WinForm& GameFixture::result()
     return Forms::winForm();
 }
 
+Match& GameFixture::match()
+{
+    return field().match();
+}
+
+void GameFixture::change(const std::function<void(Match& match)>& edit)
+{
+    field().edit(edit);
+}
+
 bool GameFixture::fieldTimersRunning()
 {
-    PingBopple& f = field();
-    for (auto* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4, &f.Timer5, &f.WaitTimer})
-        if (t->isRunning())
+    const Match& m = match();
+    for (int id = 0; id < MatchTimers::count; ++id)
+        if (m.timer(MatchTimers::Id(id)).isRunning())
             return true;
     return false;
 }
@@ -60,44 +69,44 @@ bool GameFixture::fieldTimersRunning()
 int GameFixture::ballsInPlay()
 {
     int n = 0;
-    for (const auto& ball : field().Ball)
-        n += ball.isVisible();
+    for (const Match::Ball& ball : match().balls)
+        n += ball.visible;
     return n;
 }
 
 void GameFixture::placeBall(int i, double left, double top, int dx, int dy)
 {
-    auto& ball = field().Ball(i);
-    ball.setLeft(left);
-    ball.setTop(top);
-    ball.setVisible(true);
-    game().BallDX(i) = GameState::Integer(dx);
-    game().BallDY(i) = GameState::Integer(dy);
+    change([=](Match& m) {
+        m.balls[std::size_t(i)] = {left, top, true};
+        m.record.BallDX(i) = GameState::Integer(dx);
+        m.record.BallDY(i) = GameState::Integer(dy);
+    });
 }
 
 void GameFixture::startGame(const Rules& r)
 {
     using Integer = GameState::Integer;
-    auto& g = game();
-    g.LastBall = Integer(r.lastBall);
-    g.TimeLimit = Integer(r.timeLimit);
-    g.TimeLeft = g.TimeLimit;
-    g.ClassicMode = r.classic;
-    g.TickInterval = Integer(r.tickInterval);
-    g.BaseSpeed = Integer(r.baseSpeed);
-    g.RegenPerTick = Integer(r.regenPerTick);
-    g.BallsBounce = r.bounce;
-    g.RandomSpeed = r.randomSpeed;
-    g.PaddleStep = Integer(r.paddleStep);
+    const GameSetup setup{.lastBall = Integer(r.lastBall),
+                          .classicMode = r.classic,
+                          .tickInterval = Integer(r.tickInterval),
+                          .baseSpeed = Integer(r.baseSpeed),
+                          .regenPerTick = Integer(r.regenPerTick),
+                          .regenInterval = r.regenInterval,
+                          .ballsBounce = r.bounce,
+                          .randomSpeed = r.randomSpeed,
+                          .paddleStep = Integer(r.paddleStep),
+                          .timeLimit = Integer(r.timeLimit)};
     PingBopple& f = field();
-    f.Timer1.setInterval(g.TickInterval);
-    f.Timer2.setInterval(g.TickInterval);
-    f.Timer3.setInterval(g.TickInterval);
-    f.Timer4.setInterval(r.regenInterval);
-    f.PlayerLabel(1).setCaption(QString::number(g.Score(1)));
-    f.PlayerLabel(2).setCaption(QString::number(g.Score(2)));
     f.Show();
-    Module1::StartRound();
+    f.startGame(setup);
+    waitOutCountdown();
+}
+
+void GameFixture::waitOutCountdown()
+{
+    PingBopple& f = field();
+    clock_->advanceUntil([&f] { return !f.match().countdownShown || platform::hasEnded(); },
+                         countdownLimitMs);
 }
 
 void GameFixture::at(std::int64_t ms, std::function<void()> action)
@@ -120,10 +129,12 @@ void GameFixture::finishGame(int points1, int points2)
 {
     goToModes();
     QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110)); // Party
-    for (int n = 0; n < points1; ++n)
-        field().PlayerScore(1);
-    for (int n = 0; n < points2; ++n)
-        field().PlayerScore(2);
+    change([=](Match& m) {
+        for (int n = 0; n < points1; ++n)
+            m.PlayerScore(1);
+        for (int n = 0; n < points2; ++n)
+            m.PlayerScore(2);
+    });
     press(Qt::Key_Escape);
 }
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "game/Module1.h"
+#include "game/Match.h"
 #include "platform/ManualClock.h"
 #include "platform/Timer.h"
 
@@ -47,7 +47,12 @@ public:
     ~GameFixture();
 
     platform::ManualClock& clock() { return *clock_; }
-    GameState& game() { return Module1::Game; }
+    // The match the playfield shows and plays.
+    Match& match();
+    GameState& game() { return match().record; }
+    // Changes the match at this moment the way the rules would (their events
+    // are told), then lets the playfield show it and wait for its next timer.
+    void change(const std::function<void(Match& match)>& edit);
     PingBopple& field();
     WinForm& result();
 
@@ -61,9 +66,13 @@ public:
     void placeBall(int i, double left, double top, int dx, int dy);
 
     // Starts a game the way a game start does: writes the rules, sets the
-    // timers, shows the playfield and runs the round start (which returns
-    // after its countdown).
+    // timers, shows the playfield and opens the round; returns when its
+    // countdown is over.
     void startGame(const Rules& rules);
+
+    // A game start returns at once, with its countdown running: this plays
+    // on until the countdown is over (or the game or the program has ended).
+    void waitOutCountdown();
 
     // Runs action once, ms milliseconds of virtual time from now (also inside
     // a countdown's wait).

@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "GameEvents.h"
+#include "GameSetup.h"
+#include "GameState.h"
+#include "MatchTimers.h"
+#include "Module1.h"
+#include "PaddleDirection.h"
+#include "Random.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// One game as a value: everything that decides what happens next, and the
+// rules that move it on. It is advanced in virtual milliseconds, fires its
+// six timers in the order and at the moments the program's timers would, and
+// reports what happened as game events. It never waits and draws nothing:
+// the playfield copies it into its controls. A copy is a snapshot; assigning
+// one back restores it.
+class Match {
+public:
+    using Integer = GameState::Integer;
+    using Events = std::vector<GameEvent>;
+    using TimerId = MatchTimers::Id;
+
+    // The field's fixed obstacles and sizes, in twips.
+    static constexpr Module1::Box leftWall{0, 3495, 0, 375};
+    static constexpr Module1::Box rightWall{0, 3495, 4440, 375};
+    static constexpr double paddleWidth = 735, paddleHeight = 135;
+    static constexpr double paddleTop[3] = {0, 0, 3360}; // by player
+    static constexpr double ballSize = 255;
+
+    struct Ball {
+        double left = 0, top = 0;
+        bool visible = false; // in play
+        bool operator==(const Ball&) const = default;
+    };
+
+    // What a player asks of the game.
+    struct Input {
+        enum Kind : std::uint8_t { Press, Release, End, Pause };
+        Kind kind;
+        std::uint8_t player = 0; // Press and Release: 1 or 2
+        PaddleDirection direction = PaddleDirection::Left;
+        bool operator==(const Input&) const = default;
+    };
+    // An input taking effect at a virtual moment: after every timer due
+    // before it, before those due at that moment.
+    struct TimedInput {
+        std::int64_t at;
+        Input input;
+    };
+
+    // The game record: settings and live values.
+    GameState record;
+    std::array<Ball, 13> balls{};
+    // Left edge of each paddle by player (index 0 unused).
+    std::array<double, 3> paddleLeft{0, 3600, 480};
+    // What the labels on the walls show: the scores as last written there, and
+    // the time left as a number once a round has started (dashes before).
+    platform::FixedArray<Integer, 1, 2> shownScore;
+    enum class TimeShown : std::uint8_t { Unset, Dashes, Seconds };
+    TimeShown timeShown = TimeShown::Unset;
+    Integer shownTime = 0;
+    bool countdownShown = false; // the countdown digit (record.Countdown) is up
+    bool paused = false;
+    // Bounce passes so far, and the pass in which each pair of balls last
+    // rebounded (pairs i < j). The count starts high so that no pair is
+    // taken for one that has just rebounded.
+    unsigned bounceTick = 1u << 16;
+    std::array<std::array<unsigned, 13>, 13> lastRebound{};
+    MatchTimers timers;
+    Random random;
+
+    Match();
+
+    // Virtual time, in milliseconds.
+    std::int64_t now() const { return timers.now(); }
+    // Fires every timer due up to `moment`, in order, and moves time there.
+    void advanceTo(std::int64_t moment, Events* events = nullptr);
+    // Fires every timer due before `moment` and moves time there: an input
+    // applied then comes before the timers due at that very moment.
+    void advanceBefore(std::int64_t moment, Events* events = nullptr);
+    // The same as advanceTo, with the inputs of that span (sorted by moment)
+    // applied at theirs, each before the timers due at its moment.
+    void advanceTo(std::int64_t moment, std::span<const TimedInput> inputs,
+                   Events* events = nullptr);
+    // Fires the one timer due next, if it is due by `limit`: which it was.
+    std::optional<TimerId> step(std::int64_t limit, Events* events = nullptr);
+    // When the next timer is due; none while no timer runs.
+    std::optional<std::int64_t> nextDue() const { return timers.nextDue(); }
+    // Applies an input now.
+    void apply(const Input& input, Events* events = nullptr);
+
+    // A game start: writes the settings and the timers, then opens the round.
+    void start(const GameSetup& setup, Events* events = nullptr);
+    // Writes the settings into the record and the timers.
+    void applySetup(const GameSetup& setup);
+
+    // The one way a paddle is driven: pressing sets the step that way and
+    // starts the paddle; releasing either direction stops it, keeping the
+    // step. While paused a press does nothing.
+    void PaddlePress(int player, PaddleDirection direction);
+    void PaddleRelease(int player);
+    // While paused every game timer and the countdown stand still.
+    void setPaused(bool paused);
+
+    // The rules, each one step as the timers take them.
+    void StartRound();
+    void EndGame();
+    void SetBall(int i);
+    void MoveBalls();
+    void BounceBalls();
+    void CheckIfWin();
+    void PlayerScore(int p);
+    void MovePaddle(int p);
+
+    const MatchTimers::Timer& timer(TimerId id) const { return timers[id]; }
+
+    // Tools and tests that call the rules above directly: their events go to
+    // `events` (none: nowhere) until this is called again.
+    void tellTo(Events* events) { events_ = events; }
+
+    Module1::Box ballBox(int i) const;
+    Module1::Box paddleBox(int p) const;
+
+    // One hash over every field above: two matches with the same hash play on alike.
+    std::uint64_t hash() const;
+    // Every field as text, for a report of two machines out of step.
+    std::string dump() const;
+
+    // Every field, in a fixed order, as whole numbers or doubles.
+    template <class Visit> void visit(Visit&& visit) const;
+
+    bool operator==(const Match& other) const;
+
+private:
+    void tell(const GameEvent& event);
+    void fire(TimerId id);
+    void finishCountdown();
+
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void WaitTimer_Timer();
+
+    // Where the events of the step now running go; set only during a call.
+    Events* events_ = nullptr;
+};
+
+template <class Visit> void Match::visit(Visit&& visit) const
+{
+    const GameState& g = record;
+    for (std::int64_t value :
+         {std::int64_t(g.ClassicMode), std::int64_t(g.BallsBounce), std::int64_t(g.BaseSpeed),
+          std::int64_t(g.RegenCount), std::int64_t(g.RegenPerTick), std::int64_t(g.RandomSpeed),
+          std::int64_t(g.TimeLimit), std::int64_t(g.TimeLeft), std::int64_t(g.TickInterval),
+          std::int64_t(g.LastBall), std::int64_t(g.PaddleStep), std::int64_t(g.CountdownDone),
+          std::int64_t(g.Countdown)})
+        visit(value);
+    for (int p : {1, 2})
+        for (std::int64_t value :
+             {std::int64_t(g.Score(p)), std::int64_t(g.PaddleDX(p)), std::int64_t(shownScore(p))})
+            visit(value);
+    for (int i = 0; i <= 12; ++i) {
+        const Ball& b = balls[std::size_t(i)];
+        visit(b.left);
+        visit(b.top);
+        for (std::int64_t value :
+             {std::int64_t(b.visible), std::int64_t(g.BallDX(i)), std::int64_t(g.BallDY(i))})
+            visit(value);
+    }
+    visit(paddleLeft[1]);
+    visit(paddleLeft[2]);
+    for (std::int64_t value :
+         {std::int64_t(timeShown), std::int64_t(shownTime), std::int64_t(countdownShown),
+          std::int64_t(paused), std::int64_t(bounceTick)})
+        visit(value);
+    for (const auto& row : lastRebound)
+        for (unsigned pass : row)
+            visit(std::int64_t(pass));
+    timers.visit(visit);
+    random.visit(visit);
+}
