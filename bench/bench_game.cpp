@@ -4,6 +4,7 @@
 
 // One whole Party game on the manual clock, from the click on its picture to
 // the result window, with the real windows on the offscreen platform.
+#include "game/Match.h"
 #include "platform/ManualClock.h"
 #include "platform/Runtime.h"
 #include "screens/Forms.h"
@@ -55,5 +56,45 @@ void BM_PartyGame(benchmark::State& state)
     state.counters["virtual_ms"] = double(virtualMs);
 }
 BENCHMARK(BM_PartyGame)->Unit(benchmark::kMillisecond);
+
+// The same game as the match alone: the rules in virtual time, no window.
+void BM_PartyMatch(benchmark::State& state)
+{
+    std::int64_t virtualMs = 0;
+    for (auto _ : state) {
+        Match match;
+        match.random.seed(2024);
+        Match::Events events;
+        match.start(MainScreen::party, &events);
+        bool ended = false;
+        while (!ended && match.now() < 70000) {
+            events.clear();
+            match.advanceTo(match.now() + 50, &events);
+            for (const GameEvent& event : events)
+                ended = ended || event.kind == GameEventKind::GameEnd;
+        }
+        virtualMs = match.now();
+        benchmark::DoNotOptimize(match);
+    }
+    state.counters["virtual_ms"] = double(virtualMs);
+}
+BENCHMARK(BM_PartyMatch)->Unit(benchmark::kMillisecond);
+
+// A snapshot of a Party match in play and its restore: what rollback and
+// replay seeking do.
+void BM_SnapshotRestore(benchmark::State& state)
+{
+    Match match;
+    match.random.seed(2024);
+    match.start(MainScreen::party);
+    match.advanceTo(30000);
+    for (auto _ : state) {
+        Match snapshot = match;
+        benchmark::DoNotOptimize(snapshot);
+        match = snapshot;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SnapshotRestore);
 
 } // namespace

@@ -28,26 +28,6 @@ constexpr unsigned reboundTicks = 24;
 
 } // namespace
 
-namespace Module1 {
-
-namespace {
-GameState::Integer whole(double twips)
-{
-    // Positions stay far inside 16 bits in play; saturate rather than wrap if not.
-    using Limits = std::numeric_limits<GameState::Integer>;
-    const long rounded =
-        std::lrint(std::clamp(twips, double(Limits::min()), double(Limits::max())));
-    return GameState::Integer(rounded);
-}
-} // namespace
-
-Box BoxOf(double left, double top, double width, double height)
-{
-    return {whole(top), whole(height), whole(left), whole(width)};
-}
-
-} // namespace Module1
-
 Match::Match()
 {
     // The playfield's timers as it is made: the paddles wait for their keys,
@@ -65,12 +45,6 @@ bool Match::operator==(const Match& other) const
            shownTime == other.shownTime && countdownShown == other.countdownShown &&
            paused == other.paused && bounceTick == other.bounceTick &&
            lastRebound == other.lastRebound && timers == other.timers && random == other.random;
-}
-
-Module1::Box Match::ballBox(int i) const
-{
-    const Ball& b = balls[std::size_t(i)];
-    return Module1::BoxOf(b.left, b.top, ballSize, ballSize);
 }
 
 Module1::Box Match::paddleBox(int p) const

@@ -128,7 +128,13 @@ public:
     // `events` (none: nowhere) until this is called again.
     void tellTo(Events* events) { events_ = events; }
 
-    Module1::Box ballBox(int i) const;
+    Module1::Box ballBox(int i) const
+    {
+        // A ball's size is whole already: only its place needs rounding.
+        constexpr Integer size = Integer(ballSize);
+        const Ball& b = balls[std::size_t(i)];
+        return {Module1::whole(b.top), size, Module1::whole(b.left), size};
+    }
     Module1::Box paddleBox(int p) const;
 
     // One hash over every field above: two matches with the same hash play on alike.

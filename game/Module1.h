@@ -6,6 +6,10 @@
 
 #include "GameState.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Module1 {
 
 // Strict overlap of two rectangles: touching edges do not collide. Inline: the
@@ -24,7 +28,21 @@ constexpr bool Collide(GameState::Integer top1, GameState::Integer height1,
 struct Box {
     GameState::Integer top, height, left, width;
 };
-Box BoxOf(double left, double top, double width, double height);
+
+// A position in whole twips, halves to even. Positions stay far inside 16
+// bits in play; it saturates rather than wraps if not. Inline: the ball tick
+// rounds every ball's place.
+inline GameState::Integer whole(double twips)
+{
+    using Limits = std::numeric_limits<GameState::Integer>;
+    return GameState::Integer(
+        std::lrint(std::clamp(twips, double(Limits::min()), double(Limits::max()))));
+}
+
+inline Box BoxOf(double left, double top, double width, double height)
+{
+    return {whole(top), whole(height), whole(left), whole(width)};
+}
 
 constexpr bool Collide(const Box& a, const Box& b)
 {

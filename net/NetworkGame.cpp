@@ -83,24 +83,32 @@ void NetworkGame::run()
 {
     if (!begun_ || finished_ || ended_)
         return;
-    Match& match = field_.match();
     const std::int64_t until = clock_.now();
     Match::Events events;
     bool over = false;
     while (!over && nextTickAt() <= until) {
-        match.advanceBefore(nextTickAt(), &events);
-        over = ending(events);
+        over = playTo(nextTickAt(), true, events);
         if (!over) {
             tick(events);
             over = ending(events);
         }
     }
     if (!over)
-        match.advanceTo(until, &events);
-    over = ending(events);
+        over = playTo(until, false, events);
     field_.present(events);
     if (over)
         gameEnded();
+}
+
+bool NetworkGame::playTo(std::int64_t moment, bool beforeItsTimers, Match::Events& events)
+{
+    // One timer at a time: the game's end is the moment both machines hash.
+    Match& match = field_.match();
+    while (match.step(beforeItsTimers ? moment - 1 : moment, &events))
+        if (ending(events))
+            return true;
+    match.timers.reach(moment);
+    return false;
 }
 
 std::int64_t NetworkGame::msUntilNext() const

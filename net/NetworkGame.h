@@ -85,6 +85,9 @@ public:
 
 private:
     std::int64_t nextTickAt() const;
+    // Plays the match up to `moment`, before or through the timers due then;
+    // true when the game ended on the way (the match stands at its end).
+    bool playTo(std::int64_t moment, bool beforeItsTimers, Match::Events& events);
     void tick(Match::Events& events);
     void request(const Match::Input& input);
     void apply(int player, std::uint8_t bits, Match::Events& events);

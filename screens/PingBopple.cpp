@@ -158,7 +158,10 @@ PingBopple::PingBopple()
     setHighContrast(false);
 
     wake_.setEnabled(false);
-    wake_.setHandler([this] { catchUp(); });
+    wake_.setHandler([this] {
+        wakeAt_ += wake_.interval(); // it goes on with its period unless set again
+        catchUp();
+    });
 
     // The application's state, not this window's activation: focus moving to
     // another window of the game (the Custom Rules dialog) is no reason to pause.
@@ -212,9 +215,14 @@ void PingBopple::catchUp()
 {
     if (requests_)
         return; // network play moves the match on
+    // The list of a step before is used again: most steps tell nothing, and
+    // the ball tick should not allocate for those that do.
     Match::Events events;
+    events.swap(spareEvents_);
     match_.advanceTo(matchTime(), &events);
     present(events);
+    events.clear();
+    spareEvents_.swap(events);
 }
 
 std::int64_t PingBopple::matchTime() const
@@ -251,21 +259,22 @@ void PingBopple::present(const Match::Events& events)
     }
     for (int p : {1, 2}) {
         Object(p).setLeft(m.paddleLeft[std::size_t(p)]);
-        PlayerLabel(p).setCaption(QString::number(m.shownScore(p)));
+        showNumber(PlayerLabel(p), shownNumbers_[std::size_t(p - 1)], m.shownScore(p));
     }
     switch (m.timeShown) {
     case Match::TimeShown::Unset:
         break;
     case Match::TimeShown::Dashes:
         TimeLabel.setCaption(QStringLiteral("----"));
+        shownNumbers_[2].reset();
         break;
     case Match::TimeShown::Seconds:
-        TimeLabel.setCaption(QString::number(m.shownTime));
+        showNumber(TimeLabel, shownNumbers_[2], m.shownTime);
         break;
     }
     // The digit keeps the last one shown, 0 once a countdown is over.
     if (m.countdownShown || m.record.CountdownDone)
-        LabelTime.setCaption(QString::number(m.record.Countdown));
+        showNumber(LabelTime, shownNumbers_[3], m.record.Countdown);
     LabelTime.setVisible(m.countdownShown);
     LabelPaused.setVisible(m.paused);
 
@@ -279,6 +288,14 @@ void PingBopple::present(const Match::Events& events)
     schedule();
     if (afterStep)
         afterStep();
+}
+
+void PingBopple::showNumber(platform::Label& label, std::optional<int>& shown, int value)
+{
+    if (shown == value)
+        return;
+    shown = value;
+    label.setCaption(QString::number(value));
 }
 
 void PingBopple::showResult(const GameEvent& end)

@@ -16,7 +16,9 @@
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <functional>
+#include <optional>
 
 // The playfield: two walls, two paddles, thirteen balls, the score and clock
 // labels and the countdown digit, drawn from the match it shows. For a game
@@ -117,8 +119,13 @@ private:
     std::function<void(const Match::Input& input)> requests_;
     // The program's clock at the match's moment 0.
     std::int64_t origin_ = 0;
+    Match::Events spareEvents_;
     // The match's moment the wake-up is set for.
     std::int64_t wakeAt_ = 0;
+    // The numbers the score, time and countdown labels show (in that order),
+    // so that a caption is made only when one changes.
+    std::array<std::optional<int>, 4> shownNumbers_{0, 0, std::nullopt, std::nullopt};
+    void showNumber(platform::Label& label, std::optional<int>& shown, int value);
     bool highContrast_ = false;
 
     // Sets the wake-up for the match's next due timer.

@@ -284,9 +284,16 @@ int runProbe(const ProbeOptions& o)
             scaled(benchmarkFigure(o.ballTickJson, "BM_BallTickWithRepaintRequests", "per_tick"),
                    1e6));
     }
-    if (!o.wholeGameJson.isEmpty())
+    if (!o.wholeGameJson.isEmpty()) {
         table.atMost("whole Party game on the manual clock, CPU", "ms",
                      benchmarkFigure(o.wholeGameJson, "BM_PartyGame", "cpu_time"), 5.0);
+        // 1.2 times the 0.29 ms the game cost while its rules lived in its widgets.
+        table.atMost("whole Party game, the match alone, CPU", "ms",
+                     benchmarkFigure(o.wholeGameJson, "BM_PartyMatch", "cpu_time"), 0.348);
+        table.atMost(
+            "snapshot and restore of a Party match, CPU", "us",
+            scaled(benchmarkFigure(o.wholeGameJson, "BM_SnapshotRestore", "cpu_time"), 1e3), 2.0);
+    }
     table.ratioAtMost(QStringLiteral("start-up to first window, median of %1").arg(o.startups),
                       "ms", startups.game, startups.floor, 1.3);
     addGameRows(table, QStringLiteral("Party"), party.measured());
