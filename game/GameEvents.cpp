@@ -19,11 +19,6 @@ std::vector<GameListener*>& listeners()
 
 } // namespace
 
-void swapListeners(std::vector<GameListener*>& other)
-{
-    listeners().swap(other);
-}
-
 void addListener(GameListener* listener)
 {
     listeners().push_back(listener);

@@ -43,7 +43,4 @@ void removeListener(GameListener* listener);
 // The rules' side: tells every listener, in the order they were added.
 void tell(const GameEvent& event);
 
-// Tests that run two programs in one process: each has its own listeners.
-void swapListeners(std::vector<GameListener*>& other);
-
 } // namespace GameEvents

@@ -4,9 +4,6 @@
 
 #include "NetworkGame.h"
 
-#include "screens/Forms.h"
-#include "screens/PingBopple.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -18,12 +15,12 @@ constexpr std::uint32_t finalSecond = 0xffffffffu;
 
 } // namespace
 
-GameSetup asPlayedBothSides(GameSetup setup)
+GameSetup asPlayedBothSides(GameSetup setup, GameState::Integer regenPerTickHere)
 {
     // A mode that keeps the regeneration per tick it has: the host's is sent,
     // so that both machines keep the same one.
     if (!setup.regenPerTick)
-        setup.regenPerTick = Forms::pingBopple().match().record.RegenPerTick;
+        setup.regenPerTick = regenPerTickHere;
     return setup;
 }
 
@@ -34,14 +31,14 @@ Match startAlike(std::uint64_t seed)
     return match;
 }
 
-NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, PingBopple& field,
+NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, GameView& view,
                          std::function<std::int64_t()> realMs)
     : start_(start)
     , localPlayer_(localPlayer)
     , link_(link)
     , clock_(std::move(realMs))
     , lockstep_(start.round, start.inputDelay)
-    , field_(field)
+    , view_(view)
 {
 }
 
@@ -52,7 +49,7 @@ NetworkGame::~NetworkGame()
 
 const Match& NetworkGame::match() const
 {
-    return field_.match();
+    return view_.match();
 }
 
 void NetworkGame::begin()
@@ -60,18 +57,15 @@ void NetworkGame::begin()
     if (begun_)
         return;
     begun_ = true;
-    field_.setRequests([this](const Match::Input& input) { request(input); });
-    Match& match = field_.match();
+    view_.setRequests([this](const Match::Input& input) { request(input); });
+    Match& match = view_.match();
     match = startAlike(start_.seed);
     raiseLimit();
 
-    for (platform::Form* window : Forms::loadedWindows())
-        if (window != &field_ && window->isVisible())
-            window->Hide();
-    field_.Show();
+    view_.open();
     Match::Events events;
     match.start(start_.settings, &events);
-    field_.present(events);
+    view_.present(events);
 }
 
 std::int64_t NetworkGame::nextTickAt() const
@@ -95,7 +89,7 @@ void NetworkGame::run()
     }
     if (!over)
         over = playTo(until, false, events);
-    field_.present(events);
+    view_.present(events);
     if (over)
         gameEnded();
 }
@@ -103,7 +97,7 @@ void NetworkGame::run()
 bool NetworkGame::playTo(std::int64_t moment, bool beforeItsTimers, Match::Events& events)
 {
     // One timer at a time: the game's end is the moment both machines hash.
-    Match& match = field_.match();
+    Match& match = view_.match();
     while (match.step(beforeItsTimers ? moment - 1 : moment, &events))
         if (ending(events))
             return true;
@@ -116,7 +110,7 @@ std::int64_t NetworkGame::msUntilNext() const
     if (!begun_ || ended_)
         return -1;
     std::int64_t next = nextTickAt();
-    if (const auto due = field_.match().nextDue())
+    if (const auto due = view_.match().nextDue())
         next = std::min(next, *due);
     return clock_.msUntil(next);
 }
@@ -126,8 +120,8 @@ void NetworkGame::endHere()
     if (!begun_ || ended_ || finished_)
         return;
     Match::Events events;
-    field_.match().apply({Match::Input::End}, &events);
-    field_.present(events);
+    view_.match().apply({Match::Input::End}, &events);
+    view_.present(events);
     ending(events);
     gameEnded();
 }
@@ -145,7 +139,7 @@ void NetworkGame::finish()
     finished_ = true;
     if (!begun_)
         return;
-    field_.setRequests(nullptr);
+    view_.setRequests(nullptr);
 }
 
 bool NetworkGame::receive(const Message& message)
@@ -202,7 +196,7 @@ void NetworkGame::sendInputs()
 
 void NetworkGame::tick(Match::Events& events)
 {
-    const Match& match = field_.match();
+    const Match& match = view_.match();
     const std::uint32_t tick = ++ticks_;
     const std::int64_t now = std::int64_t(tick) * start_.settings.tickInterval;
     while (now >= std::int64_t(nextSecond_) * 1000) {
@@ -248,7 +242,7 @@ void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
     if (wish == was)
         return;
     // A press while paused does nothing; it takes effect once play goes on.
-    if (wish != 0 && field_.match().paused)
+    if (wish != 0 && view_.match().paused)
         return;
     if (wish == 0) {
         carryOut({Match::Input::Release, std::uint8_t(player)}, events);
@@ -262,7 +256,7 @@ void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
 
 void NetworkGame::carryOut(const Match::Input& input, Match::Events& events)
 {
-    field_.match().apply(input, &events);
+    view_.match().apply(input, &events);
     if (onApplied)
         onApplied(currentTick_, input);
 }
@@ -296,7 +290,7 @@ void NetworkGame::gameEnded()
         return;
     ended_ = true;
     stalledAtEnd_ = clock_.stalledMs();
-    const Match& match = field_.match();
+    const Match& match = view_.match();
     const std::uint64_t hash = match.hash();
     finalHash_ = hash;
     ownHashes_[finalSecond] = hash;

@@ -4,14 +4,13 @@
 
 #pragma once
 
+#include "GameView.h"
 #include "Lockstep.h"
 #include "NetworkClock.h"
 #include "Protocol.h"
 
 #include "game/GameSetup.h"
 #include "game/Match.h"
-
-class PingBopple;
 
 #include <QString>
 #include <cstdint>
@@ -30,8 +29,9 @@ public:
     virtual void send(const Message& message, bool reliable) = 0;
 };
 
-// The host's choice as both machines play it: nothing left to what a machine has.
-GameSetup asPlayedBothSides(GameSetup setup);
+// The host's choice as both machines play it: nothing left to what a machine
+// has (a mode without a regeneration count of its own takes the host's).
+GameSetup asPlayedBothSides(GameSetup setup, GameState::Integer regenPerTickHere);
 
 // Whatever games this machine played before, a network game starts as a
 // program's first game does, with the match's random source at the host's seed.
@@ -45,11 +45,11 @@ Match startAlike(std::uint64_t seed);
 // match's hash.
 class NetworkGame {
 public:
-    NetworkGame(const Start& start, int localPlayer, Link& link, PingBopple& field,
+    NetworkGame(const Start& start, int localPlayer, Link& link, GameView& view,
                 std::function<std::int64_t()> realMs);
     ~NetworkGame();
 
-    // Starts the match as the host chose it and shows the field counting down.
+    // Starts the match as the host chose it and shows it counting down.
     void begin();
     // Plays what is due: call whenever time may have passed or the limit moved.
     void run();
@@ -104,7 +104,7 @@ private:
     Link& link_;
     NetworkClock clock_;
     Lockstep lockstep_;
-    PingBopple& field_;
+    GameView& view_;
     std::uint32_t ticks_ = 0;
     std::uint32_t currentTick_ = 0;
     bool begun_ = false;

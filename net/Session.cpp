@@ -239,7 +239,7 @@ bool Session::hostStart(const GameSetup& setup)
     Start start;
     start.round = ++games_;
     start.seed = QRandomGenerator::global()->generate64();
-    start.settings = asPlayedBothSides(setup);
+    start.settings = asPlayedBothSides(setup, Forms::pingBopple().match().record.RegenPerTick);
     start.inputDelay = std::uint8_t(inputDelayFor(roundTrip_, start.settings.tickInterval));
     send(start, true);
     startGame(start, 1);
@@ -249,9 +249,8 @@ bool Session::hostStart(const GameSetup& setup)
 void Session::startGame(const Start& start, int localPlayer)
 {
     finishGame();
-    game_ =
-        std::make_unique<NetworkGame>(start, localPlayer, static_cast<Link&>(*this),
-                                      Forms::pingBopple(), [this] { return elapsed_.elapsed(); });
+    game_ = std::make_unique<NetworkGame>(start, localPlayer, static_cast<Link&>(*this), fieldView_,
+                                          [this] { return elapsed_.elapsed(); });
     game_->onOutOfStep = [this] {
         QTimer::singleShot(0, this, [this] {
             close(tr("The two games went out of step, so the game has ended."),

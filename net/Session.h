@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "FieldView.h"
 #include "NetworkGame.h"
 #include "Protocol.h"
 
@@ -77,6 +78,7 @@ private:
     State state_ = State::Closed;
     bool hosting_ = false;
     std::unique_ptr<EnetTransport> transport_;
+    FieldView fieldView_;
     std::unique_ptr<NetworkGame> game_;
     std::uint16_t games_ = 0; // started, numbering them on the wire
     QElapsedTimer elapsed_;

@@ -34,8 +34,6 @@ QWidget* messageOwner()
     return nullptr;
 }
 
-} // namespace
-
 struct RuntimeState {
     std::unique_ptr<Clock> clock;
     ManualClock* manual = nullptr;
@@ -44,17 +42,10 @@ struct RuntimeState {
     bool ended = false;
 };
 
-namespace {
-
-RuntimeHandle& current()
-{
-    static RuntimeHandle s(new RuntimeState);
-    return s;
-}
-
 RuntimeState& state()
 {
-    return *current();
+    static auto* s = new RuntimeState;
+    return *s;
 }
 
 } // namespace
@@ -65,21 +56,6 @@ Clock& clock()
     if (!s.clock)
         s.clock = std::make_unique<RealClock>();
     return *s.clock;
-}
-
-RuntimeHandle freshRuntime()
-{
-    return RuntimeHandle(new RuntimeState);
-}
-
-void swapRuntime(RuntimeHandle& other)
-{
-    current().swap(other);
-}
-
-void RuntimeStateDeleter::operator()(RuntimeState* state) const
-{
-    delete state;
 }
 
 void useRealRuntime()

@@ -20,16 +20,6 @@ class ManualClock;
 // manual clock and captured messages.
 Clock& clock();
 
-// Tests that run two programs in one process (the two ends of a network
-// game): a fresh set of these services, and a swap of the set in use with it.
-struct RuntimeState;
-struct RuntimeStateDeleter {
-    void operator()(RuntimeState* state) const;
-};
-using RuntimeHandle = std::unique_ptr<RuntimeState, RuntimeStateDeleter>;
-RuntimeHandle freshRuntime();
-void swapRuntime(RuntimeHandle& other);
-
 // The real services: Qt's precise timers, modal message boxes, a real exit.
 void useRealRuntime();
 

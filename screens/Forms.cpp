@@ -36,6 +36,8 @@ F& loaded(
 
 } // namespace
 
+namespace {
+
 // The windows live until the program ends; at exit no destructor runs for
 // them, since Qt may already be gone by then. Tests unload them explicitly.
 struct WindowSet {
@@ -49,35 +51,13 @@ struct WindowSet {
     std::map<std::string, std::unique_ptr<platform::Form>> added;
 };
 
-namespace {
-
-WindowSet*& currentSet()
-{
-    static auto* all = new WindowSet;
-    return all;
-}
-
 WindowSet& windows()
 {
-    return *currentSet();
+    static auto* all = new WindowSet;
+    return *all;
 }
 
 } // namespace
-
-WindowSet* makeWindowSet()
-{
-    return new WindowSet;
-}
-
-void swapWindowSet(WindowSet*& other)
-{
-    std::swap(currentSet(), other);
-}
-
-void dropWindowSet(WindowSet* set)
-{
-    delete set;
-}
 
 PingBopple& pingBopple()
 {

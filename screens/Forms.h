@@ -53,12 +53,4 @@ template <class Window> Window* loadedWindow()
 // Tests: destroys every window, so the next use creates it afresh.
 void unloadAll();
 
-// Tests that run two programs in one process: a set of windows of its own,
-// none made yet, swapped with the set in use. Unload a set's windows
-// (while it is in use) before dropping it.
-struct WindowSet;
-WindowSet* makeWindowSet();
-void swapWindowSet(WindowSet*& other);
-void dropWindowSet(WindowSet* set);
-
 } // namespace Forms

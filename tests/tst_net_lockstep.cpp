@@ -2,20 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Two ends of a network game in one process: each its own world (windows with
-// the match, runtime) on its own network clock, joined by an in-memory link
-// that delays, jitters, loses and reorders what it carries.
+// Two ends of a network game in one process: each its own match on its own
+// network clock, joined by an in-memory link that delays, jitters, loses and
+// reorders what it carries. No windows and no event loop: the ends play on
+// bare matches in virtual time.
 
-#include "game/GameEvents.h"
+#include "game/Match.h"
+#include "net/GameView.h"
 #include "net/NetworkGame.h"
-#include "screens/Forms.h"
-#include "screens/PingBopple.h"
-#include "screens/WinForm.h"
-#include "screens/World.h"
 #include "setup/MainScreen.h"
-
-#include "platform/ManualClock.h"
-#include "platform/Runtime.h"
 
 #include <QSet>
 #include <QTest>
@@ -109,25 +104,25 @@ public:
         next_ = gap();
     }
 
-    void act(PingBopple& field)
+    void act(const std::function<void(const Match::Input& input)>& request)
     {
         while (simNow >= next_) {
             const int choice = int(random_() % 10);
             if (pauses_ && choice == 0 && !pausedOnce_ && simNow > 20000) {
-                field.request({Match::Input::Pause, std::uint8_t(player_)});
+                request({Match::Input::Pause, std::uint8_t(player_)});
                 unpauseAt_ = simNow + 700;
                 pausedOnce_ = true;
             } else if (choice < 4) {
-                field.PaddlePress(player_, PaddleDirection::Left);
+                request({Match::Input::Press, std::uint8_t(player_), PaddleDirection::Left});
             } else if (choice < 8) {
-                field.PaddlePress(player_, PaddleDirection::Right);
+                request({Match::Input::Press, std::uint8_t(player_), PaddleDirection::Right});
             } else {
-                field.PaddleRelease(player_, PaddleDirection::Left);
+                request({Match::Input::Release, std::uint8_t(player_)});
             }
             next_ += gap();
         }
         if (unpauseAt_ >= 0 && simNow >= unpauseAt_) {
-            field.request({Match::Input::Pause, std::uint8_t(player_)});
+            request({Match::Input::Pause, std::uint8_t(player_)});
             unpauseAt_ = -1;
         }
     }
@@ -162,27 +157,51 @@ struct Outcome {
     bool outOfStep = false;
 };
 
-// One end of the game: its world and its round.
-struct End {
-    End(int player)
+// How a game ended, in words both ends and the local game share.
+QString resultOf(const GameEvent& end)
+{
+    return end.player == 0 ? QStringLiteral("tie")
+                           : QStringLiteral("player %1 wins").arg(end.player);
+}
+
+QString scoreOf(const GameEvent& end)
+{
+    return QStringLiteral("%1 : %2").arg(end.score[0]).arg(end.score[1]);
+}
+
+// One end of the game: a bare match, its player's requests and its round.
+struct End : net::GameView {
+    explicit End(int player)
         : player(player)
     {
-        world.enter();
-        platform::useTestRuntime();
-        Forms::pingBopple(); // made, loaded and hidden before any round
-        world.leave();
     }
 
     int player;
-    World world;
+    Match game;
+    std::function<void(const Match::Input& input)> requests;
     std::unique_ptr<net::NetworkGame> round;
     std::unique_ptr<ScriptedPlayer> script;
     Outcome outcome;
 
+    Match& match() override { return game; }
+    void setRequests(std::function<void(const Match::Input& input)> to) override
+    {
+        requests = std::move(to);
+    }
+    void open() override {}
+    void present(const Match::Events& events) override
+    {
+        for (const GameEvent& event : events)
+            if (event.kind == GameEventKind::GameEnd) {
+                outcome.result = resultOf(event);
+                outcome.score = scoreOf(event);
+            }
+    }
+
     void begin(const net::Start& start, net::Link& link)
     {
-        round = std::make_unique<net::NetworkGame>(start, player, link, Forms::pingBopple(),
-                                                   [] { return simNow; });
+        round =
+            std::make_unique<net::NetworkGame>(start, player, link, *this, [] { return simNow; });
         round->onApplied = [this](std::uint32_t tick, const Match::Input& input) {
             outcome.applied.push_back({tick, input});
         };
@@ -194,16 +213,11 @@ struct End {
 
     void finishRound()
     {
-        world.enter();
         outcome.hashes = round->hashes();
         outcome.finalHash = round->finalHash().value_or(0);
         outcome.stalledMs = round->stalledMs();
-        WinForm& result = Forms::winForm();
-        outcome.result = result.Label1.caption();
-        outcome.score = result.LabelScore.caption();
         round->finish();
         round.reset();
-        world.leave();
     }
 };
 
@@ -225,26 +239,21 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     guest.outcome = {};
     guest.round.reset();
 
-    host.world.enter();
-    net::Start start{round, script.seed, std::uint8_t(delay), net::asPlayedBothSides(script.setup)};
-    host.world.leave();
+    net::Start start{round, script.seed, std::uint8_t(delay),
+                     net::asPlayedBothSides(script.setup, 0)};
     toGuest.send(start, true);
-    host.world.enter();
     host.begin(start, toGuest);
-    host.world.leave();
     host.script = std::make_unique<ScriptedPlayer>(1, script.seed * 7 + 1, script.pauses);
     guest.script = std::make_unique<ScriptedPlayer>(2, script.seed * 7 + 2, script.pauses);
 
     auto deliver = [](End& end, MemoryLink& link, MemoryLink& back) {
         for (const net::Message& message : link.arrived()) {
-            end.world.enter();
             if (const auto* s = std::get_if<net::Start>(&message)) {
                 end.begin(*s, back);
             } else if (end.round) {
                 if (!end.round->receive(message))
                     QTest::qFail("an honest message was refused", __FILE__, __LINE__);
             }
-            end.world.leave();
         }
     };
 
@@ -255,10 +264,8 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
         for (End* end : {&host, &guest}) {
             if (!end->round || end->round->ended())
                 continue;
-            end->world.enter();
-            end->script->act(Forms::pingBopple());
+            end->script->act(end->requests);
             end->round->run();
-            end->world.leave();
         }
         // On to the next moment anything can happen.
         std::int64_t next = simNow + 1000;
@@ -268,9 +275,7 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
         for (End* end : {&host, &guest}) {
             if (!end->round || end->round->ended())
                 continue;
-            end->world.enter();
             const std::int64_t wait = end->round->msUntilNext();
-            end->world.leave();
             if (wait >= 0)
                 next = std::min(next, simNow + wait);
             next = std::min(next, end->script->nextAction());
@@ -284,49 +289,41 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     return {host.outcome, guest.outcome};
 }
 
-// The same game on one machine, on the manual clock: the same seed, and the
-// same requests carried out at the same ticks.
-Outcome playLocalGame(World& world, const GameScript& script, const std::vector<Applied>& applied)
+// The same game on one machine, on a bare match: the same seed, and the same
+// requests carried out at the same ticks' moments.
+Outcome playLocalGame(const GameScript& script, const std::vector<Applied>& applied)
 {
-    world.enter();
-    platform::ManualClock& clock = platform::useTestRuntime();
-    PingBopple& field = Forms::pingBopple();
-    field.match() = net::startAlike(script.seed);
-
+    std::vector<Match::TimedInput> inputs;
+    for (const Applied& a : applied)
+        inputs.push_back({std::int64_t(a.tick) * script.setup.tickInterval, a.input});
+    Match match = net::startAlike(script.seed);
+    Match::Events events;
+    match.start(script.setup, &events);
     Outcome outcome;
-    struct Final : GameListener {
-        Outcome* outcome;
-        PingBopple* field;
-        void gameEvent(const GameEvent& event) override
-        {
-            if (event.kind == GameEventKind::GameEnd)
-                outcome->finalHash = field->match().hash();
-        }
-    } final;
-    final.outcome = &outcome;
-    final.field = &field;
-    GameEvents::addListener(&final);
-
-    // Ticks in step with the network game's: started first, every paddle tick.
-    platform::Timer replay;
-    std::uint32_t tick = 0;
     std::size_t next = 0;
-    replay.setHandler([&] {
-        ++tick;
-        for (; next < applied.size() && applied[next].tick == tick; ++next)
-            field.play(applied[next].input);
-    });
-    replay.setInterval(script.setup.tickInterval);
-    field.Show();
-    field.startGame(script.setup);
-    const bool ended = clock.advanceUntil([&] { return !field.isVisible(); }, 10 * 60 * 1000);
-    replay.setInterval(0);
-    GameEvents::removeListener(&final);
-    if (!ended)
+    const auto ended = [&] {
+        for (const GameEvent& event : events)
+            if (event.kind == GameEventKind::GameEnd) {
+                outcome.finalHash = match.hash();
+                outcome.result = resultOf(event);
+                outcome.score = scoreOf(event);
+                return true;
+            }
+        return false;
+    };
+    // One input or one timer at a time, so that the end's moment is where it stops.
+    while (!ended() && match.now() < 10 * 60 * 1000) {
+        const auto due = match.nextDue();
+        if (next < inputs.size() && (!due || inputs[next].at <= *due)) {
+            match.advanceBefore(inputs[next].at, &events);
+            match.apply(inputs[next].input, &events);
+            ++next;
+        } else if (!due || !match.step(*due, &events)) {
+            break;
+        }
+    }
+    if (outcome.result.isEmpty())
         QTest::qFail("the local game never ended", __FILE__, __LINE__);
-    outcome.result = Forms::winForm().Label1.caption();
-    outcome.score = Forms::winForm().LabelScore.caption();
-    world.leave();
     return outcome;
 }
 
@@ -379,7 +376,6 @@ void NetLockstepTest::gamesStayInStep()
     const LinkConditions link{latency, jitter, loss, reorder};
 
     End host(1), guest(2);
-    World local;
     std::int64_t stalled = 0, played = 0;
     int requests = 0;
     QSet<QString> scores;
@@ -414,7 +410,7 @@ void NetLockstepTest::gamesStayInStep()
         played += 2 * 63000;
 
         // The local game: the same final state, result and score.
-        const Outcome alone = playLocalGame(local, script, a.applied);
+        const Outcome alone = playLocalGame(script, a.applied);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(alone.finalHash, a.finalHash);
@@ -434,26 +430,20 @@ void NetLockstepTest::outOfStepIsSeen()
     script.setup = MainScreen::party;
     script.seed = 42;
     // The guest's game serves differently: a different random source.
-    host.world.enter();
-    net::Start start{1, 42, 2, net::asPlayedBothSides(script.setup)};
+    net::Start start{1, 42, 2, net::asPlayedBothSides(script.setup, 0)};
     simNow = 0;
     MemoryLink toGuest({}, 1), toHost({}, 2);
     host.begin(start, toGuest);
-    host.world.leave();
     net::Start other = start;
     other.seed = 43;
-    guest.world.enter();
     guest.begin(other, toHost);
-    guest.world.leave();
     host.script = std::make_unique<ScriptedPlayer>(1, 1, false);
     guest.script = std::make_unique<ScriptedPlayer>(2, 2, false);
     for (; simNow < 6000 && !(host.outcome.outOfStep && guest.outcome.outOfStep); ++simNow) {
         for (auto [end, link] : {std::pair{&host, &toHost}, std::pair{&guest, &toGuest}}) {
-            end->world.enter();
             for (const net::Message& message : link->arrived())
                 end->round->receive(message);
             end->round->run();
-            end->world.leave();
         }
     }
     QVERIFY(host.outcome.outOfStep);
@@ -461,11 +451,9 @@ void NetLockstepTest::outOfStepIsSeen()
     // The balls are served after the three-second countdown; the next hash tells.
     QVERIFY2(simNow <= 4100, qPrintable(QString("seen at %1 ms").arg(simNow)));
     for (End* end : {&host, &guest}) {
-        end->world.enter();
         end->round->endHere();
         end->round->finish();
         end->round.reset();
-        end->world.leave();
     }
 }
 

@@ -274,7 +274,7 @@ void NetSessionTest::hostChoosesTheGame()
     const net::Start start = *guest_->first<net::Start>();
     QCOMPARE(start.round, std::uint16_t(1));
     QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
-    QCOMPARE(start.settings, net::asPlayedBothSides(MainScreen::party));
+    QCOMPARE(start.settings, net::asPlayedBothSides(MainScreen::party, 0));
     QTRY_COMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
