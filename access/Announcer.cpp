@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Announcer.h"
+#include "screens/GameListeners.h"
 
 #include "screens/Forms.h"
 #include "screens/PingBopple.h"

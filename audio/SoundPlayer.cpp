@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SoundPlayer.h"
+#include "screens/GameListeners.h"
 
 #include <QMetaObject>
 #include <algorithm>

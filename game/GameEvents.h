@@ -5,10 +5,10 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
-// What happens in play, told to whoever listens (the sound, a screen reader).
-// The rules tell every event as it happens; they never know who listens.
+// What happens in play. The match reports the events of each step to whoever
+// moves it on, which tells the program's listeners (the sound, a screen
+// reader); the rules never know who listens.
 enum class GameEventKind {
     Serve,     // ball: its index
     WallHit,   // ball: its index; a side wall turned it
@@ -33,14 +33,3 @@ public:
     virtual ~GameListener() = default;
     virtual void gameEvent(const GameEvent& event) = 0;
 };
-
-namespace GameEvents {
-
-// A listener hears every event from now until it is removed.
-void addListener(GameListener* listener);
-void removeListener(GameListener* listener);
-
-// The rules' side: tells every listener, in the order they were added.
-void tell(const GameEvent& event);
-
-} // namespace GameEvents

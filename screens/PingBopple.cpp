@@ -7,7 +7,7 @@
 #include "Forms.h"
 #include "WinForm.h"
 
-#include "game/GameEvents.h"
+#include "screens/GameListeners.h"
 
 #include "screens/StartingScreen.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/GameEvents.h"
+#include "screens/GameListeners.h"
 #include "screens/PingBopple.h"
 #include "support/GameFixture.h"
 

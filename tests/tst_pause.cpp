@@ -78,21 +78,10 @@ Run play(const Scenario& s, qint64 runFor)
 {
     static const char* const names[] = {"Timer1", "Timer2", "Timer3",
                                         "Timer4", "Timer5", "WaitTimer"};
-    using Integer = GameState::Integer;
-    const Rules& r = s.rules;
     Run run;
     Match m;
     m.random.seed(7); // the same serves in every run
-    m.start({.lastBall = Integer(r.lastBall),
-             .classicMode = r.classic,
-             .tickInterval = Integer(r.tickInterval),
-             .baseSpeed = Integer(r.baseSpeed),
-             .regenPerTick = Integer(r.regenPerTick),
-             .regenInterval = r.regenInterval,
-             .ballsBounce = r.bounce,
-             .randomSpeed = r.randomSpeed,
-             .paddleStep = Integer(r.paddleStep),
-             .timeLimit = Integer(r.timeLimit)});
+    m.start(s.rules.setup());
 
     // What the scenario does, at its moments (each before the timers due then).
     std::multimap<qint64, std::function<void()>> actions;

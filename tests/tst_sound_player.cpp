@@ -5,7 +5,7 @@
 #include "audio/Audio.h"
 #include "audio/BackendModule.h"
 #include "audio/SoundPlayer.h"
-#include "game/GameEvents.h"
+#include "screens/GameListeners.h"
 #include "options/Apply.h"
 #include "screens/Forms.h"
 #include "screens/PingBopple.h"

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "EventLog.h"
+#include "screens/GameListeners.h"
 
 #include "measure/ProcessStats.h"
 

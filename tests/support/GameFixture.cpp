@@ -83,22 +83,26 @@ void GameFixture::placeBall(int i, double left, double top, int dx, int dy)
     });
 }
 
-void GameFixture::startGame(const Rules& r)
+GameSetup Rules::setup() const
 {
     using Integer = GameState::Integer;
-    const GameSetup setup{.lastBall = Integer(r.lastBall),
-                          .classicMode = r.classic,
-                          .tickInterval = Integer(r.tickInterval),
-                          .baseSpeed = Integer(r.baseSpeed),
-                          .regenPerTick = Integer(r.regenPerTick),
-                          .regenInterval = r.regenInterval,
-                          .ballsBounce = r.bounce,
-                          .randomSpeed = r.randomSpeed,
-                          .paddleStep = Integer(r.paddleStep),
-                          .timeLimit = Integer(r.timeLimit)};
+    return {.lastBall = Integer(lastBall),
+            .classicMode = classic,
+            .tickInterval = Integer(tickInterval),
+            .baseSpeed = Integer(baseSpeed),
+            .regenPerTick = Integer(regenPerTick),
+            .regenInterval = regenInterval,
+            .ballsBounce = bounce,
+            .randomSpeed = randomSpeed,
+            .paddleStep = Integer(paddleStep),
+            .timeLimit = Integer(timeLimit)};
+}
+
+void GameFixture::startGame(const Rules& r)
+{
     PingBopple& f = field();
     f.Show();
-    f.startGame(setup);
+    f.startGame(r.setup());
     waitOutCountdown();
 }
 

@@ -36,6 +36,9 @@ struct Rules {
 
     static Rules party() { return {}; }
     static Rules classicMode() { return {0, 40, 50, 7, 10, true, false, false, 170, 60}; }
+
+    // As a game start takes them.
+    GameSetup setup() const;
 };
 
 // A fresh game for each test: manual clock, scripted random source, captured

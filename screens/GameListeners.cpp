@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameEvents.h"
+#include "GameListeners.h"
 
 #include <algorithm>
 #include <vector>
