@@ -54,9 +54,7 @@ class TestSoak : public QObject {
     template <class T, std::size_t N> const T& oneOf(const T (&items)[N]) { return items[pick(N)]; }
 
     // Windows and timers are checked once a player's action has been handled
-    // in full: an Esc inside a round start's wait ends the game before the
-    // click that started it has returned, hidden its dialog and stopped the
-    // countdown timer.
+    // in full, with what the event loop does after it.
     void check(bool settled = false)
     {
         if (!violation.isEmpty() || platform::hasEnded())
@@ -184,6 +182,9 @@ class TestSoak : public QObject {
             ++gamesStarted;
             event("OK " + d.Text1->text(), [&] { QTest::mouseClick(d.Command1, Qt::LeftButton); });
             platform::takeMessages();
+        } else if (where == "Form1+PingBopple") {
+            // Custom Rules stays up while its game counts down.
+            event("countdown", [&] { fx->waitOutCountdown(); });
         } else if (where == "PingBopple") {
             // Play on until the clock or an Esc ends the game, checking as it goes.
             const bool ended = fx->clock().advanceUntil(
