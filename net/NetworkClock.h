@@ -17,7 +17,6 @@ public:
     explicit NetworkClock(std::function<std::int64_t()> realMs);
 
     void setLimit(std::int64_t ms);
-    std::int64_t limit() const { return limit_; }
 
     // The virtual moment the game may be played up to now.
     std::int64_t now() const;

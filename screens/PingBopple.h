@@ -80,7 +80,6 @@ public:
     // nothing.
     void setRequests(std::function<void(const Match::Input& input)> requests);
     bool hasRequests() const { return bool(requests_); }
-    void request(const Match::Input& input);
     // The keys that drive the paddles on this window.
     PaddleKeyMap paddleKeys = standardPaddleKey;
 
@@ -128,6 +127,8 @@ private:
     void showNumber(platform::Label& label, std::optional<int>& shown, int value);
     bool highContrast_ = false;
 
+    // What this machine's players ask: into the match, or to `requests`.
+    void request(const Match::Input& input);
     // Sets the wake-up for the match's next due timer.
     void schedule();
     // The result window takes over from the field.
