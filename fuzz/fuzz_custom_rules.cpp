@@ -36,15 +36,6 @@ namespace {
 
 platform::ManualClock* manualClock = nullptr;
 
-bool fieldTimersStopped()
-{
-    const Match& m = Forms::pingBopple().match();
-    for (int id = 0; id < MatchTimers::count; ++id)
-        if (m.timer(MatchTimers::Id(id)).isRunning())
-            return false;
-    return true;
-}
-
 // Splits the input: a byte of switches, then the four entries separated by
 // newlines, each read as Latin-1 so that every byte sequence is some text.
 struct Input {
@@ -149,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             d.Show();
         }
     }
-    if (!fieldTimersStopped() || Forms::pingBopple().isVisible())
+    if (field.match().nextDue() || field.isVisible())
         fail("something still runs after the game", in.texts);
     // What the event loop does between a player's actions.
     QCoreApplication::processEvents();

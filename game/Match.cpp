@@ -59,13 +59,15 @@ void Match::tell(const GameEvent& event)
 }
 
 namespace {
-// Events go to the caller's list for the length of one call.
+// Events go to the caller's list for the length of one call; a call given
+// none tells wherever the events go already (tellTo).
 struct Telling {
     Telling(Match::Events*& slot, Match::Events* events)
         : slot(slot)
         , before(slot)
     {
-        slot = events;
+        if (events)
+            slot = events;
     }
     ~Telling() { slot = before; }
     Match::Events*& slot;

@@ -124,8 +124,8 @@ public:
 
     const MatchTimers::Timer& timer(TimerId id) const { return timers[id]; }
 
-    // Tools and tests that call the rules above directly: their events go to
-    // `events` (none: nowhere) until this is called again.
+    // Where the events of calls given no list of their own go (none: nowhere),
+    // until this is called again: for the rules above, called directly.
     void tellTo(Events* events) { events_ = events; }
 
     Module1::Box ballBox(int i) const

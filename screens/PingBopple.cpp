@@ -184,28 +184,20 @@ void PingBopple::Form_Unload()
 
 void PingBopple::startGame(const GameSetup& setup)
 {
-    Match::Events events;
-    if (!requests_)
-        match_.advanceBefore(matchTime(), &events);
-    match_.start(setup, &events);
-    present(events);
+    edit([&setup](Match& match) { match.start(setup); });
 }
 
 void PingBopple::play(const Match::Input& input)
 {
-    Match::Events events;
-    if (!requests_)
-        match_.advanceBefore(matchTime(), &events);
-    match_.apply(input, &events);
-    present(events);
+    edit([&input](Match& match) { match.apply(input); });
 }
 
 void PingBopple::edit(const std::function<void(Match& match)>& change)
 {
     Match::Events events;
-    if (!requests_)
-        match_.advanceBefore(matchTime(), &events);
     match_.tellTo(&events);
+    if (!requests_)
+        match_.advanceBefore(matchTime());
     change(match_);
     match_.tellTo(nullptr);
     present(events);

@@ -281,14 +281,14 @@ private slots:
         QFETCH(QString, result);
         listen();
         fx->startGame(Rules::party());
-        fx->change([&](Match& m) {
+        fx->field().edit([&](Match& m) {
             m.timers.setEnabled(MatchTimers::Timer3, false);
         }); // no ball scores by itself
         fx->clock().advance(a11y::Announcer::quietMs);
         const std::int64_t start = fx->clock().now();
         fx->game().Score(1) = GameState::Integer(score1);
         fx->game().Score(2) = GameState::Integer(score2);
-        fx->change([&](Match& m) { m.PlayerScore(scorer); });
+        fx->field().edit([&](Match& m) { m.PlayerScore(scorer); });
         fx->clock().advance(a11y::Announcer::quietMs);
         fx->field().play({Match::Input::End});
         fx->clock().advance(a11y::Announcer::quietMs);
@@ -307,7 +307,7 @@ private slots:
         listen();
         const std::int64_t start = fx->clock().now();
         fx->startGame(Rules::classicMode());
-        fx->change([&](Match& m) {
+        fx->field().edit([&](Match& m) {
             m.timers.setEnabled(MatchTimers::Timer3, false);
         }); // the ball stays in play
         fx->clock().advance(a11y::Announcer::quietMs);
@@ -344,17 +344,17 @@ private slots:
         QFETCH(QString, expected);
         listen();
         fx->startGame(Rules::party());
-        fx->change([&](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
+        fx->field().edit([&](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
         fx->clock().advance(a11y::Announcer::quietMs); // "Go!" has had its second
         all.clear();
         const std::int64_t start = fx->clock().now();
         for (int i = 0; i < pointsAt.size(); ++i) {
             const int player = i % 2 + 1;
             if (pointsAt[i] == 0)
-                fx->change([&](Match& m) { m.PlayerScore(player); });
+                fx->field().edit([&](Match& m) { m.PlayerScore(player); });
             else
                 fx->at(pointsAt[i], [this, player] {
-                    fx->change([player](Match& m) { m.PlayerScore(player); });
+                    fx->field().edit([player](Match& m) { m.PlayerScore(player); });
                 });
         }
         if (endAt >= 0)

@@ -19,7 +19,7 @@ class TestBalls : public QObject {
 
     void tick()
     {
-        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 10); });
+        fx->field().edit([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 10); });
         fx->clock().advance(10);
     }
 
@@ -124,7 +124,7 @@ private slots:
         script.push_back(0.123); // must be left for the next caller
         fx->match().random.script(script);
 
-        fx->change([&](Match& m) { m.SetBall(index); });
+        fx->field().edit([&](Match& m) { m.SetBall(index); });
 
         QCOMPARE(fx->match().random.scriptedLeft(), std::size_t(1));
         const auto& ball = f->Ball(index);
@@ -142,7 +142,7 @@ private slots:
         g.BaseSpeed = 10;
         fx->match().random.seed(99);
         for (int n = 0; n < 2000; ++n) {
-            fx->change([&](Match& m) { m.SetBall(n % 13); });
+            fx->field().edit([&](Match& m) { m.SetBall(n % 13); });
             const auto& b = f->Ball(n % 13);
             QVERIFY(b.left() >= 1680 && b.left() <= 2679 && b.left() == std::floor(b.left()));
             QVERIFY(b.top() >= 1440 && b.top() <= 1799 && b.top() == std::floor(b.top()));
@@ -157,11 +157,11 @@ private slots:
         g.BaseSpeed = 50;
         fx->match().random.seed(5);
         for (int i = 0; i <= 12; ++i)
-            fx->change([&](Match& m) { m.SetBall(i); });
+            fx->field().edit([&](Match& m) { m.SetBall(i); });
         double before[13][2];
         for (int i = 0; i <= 12; ++i)
             before[i][0] = f->Ball(i).left(), before[i][1] = f->Ball(i).top();
-        fx->change([&](Match& m) { m.MoveBalls(); });
+        fx->field().edit([&](Match& m) { m.MoveBalls(); });
         for (int i = 0; i <= 12; ++i) {
             QCOMPARE(std::abs(f->Ball(i).left() - before[i][0]), 100.0);
             QCOMPARE(std::abs(f->Ball(i).top() - before[i][1]), 100.0);
@@ -194,12 +194,12 @@ private slots:
         QFETCH(int, dyAfter);
         fx->game().LastBall = 0;
         fx->placeBall(0, left, top, dx, dy);
-        fx->change([&](Match& m) { m.MoveBalls(); });
+        fx->field().edit([&](Match& m) { m.MoveBalls(); });
         QCOMPARE(int(fx->game().BallDX(0)), dxAfter);
         QCOMPARE(int(fx->game().BallDY(0)), dyAfter);
         QCOMPARE(f->Ball(0).left(), double(left + dx));
         QCOMPARE(f->Ball(0).top(), double(top + dy));
-        fx->change([&](Match& m) { m.MoveBalls(); });
+        fx->field().edit([&](Match& m) { m.MoveBalls(); });
         QCOMPARE(f->Ball(0).left(), double(left + dx + dxAfter)); // back where it came from
     }
 
@@ -209,24 +209,24 @@ private slots:
     {
         auto& g = fx->game();
         g.LastBall = 0;
-        fx->change(
+        fx->field().edit(
             [&](Match& m) { m.paddleLeft[1] = 1000; }); // the top paddle, well away from the walls
         fx->placeBall(0, 700, 20, 100, 30);             // level with the paddle, left of it
         int ticksInside = 0;
         do {
             const int dyBefore = g.BallDY(0);
-            fx->change([&](Match& m) { m.MoveBalls(); });
+            fx->field().edit([&](Match& m) { m.MoveBalls(); });
             QVERIFY2(f->Ball(0).top() >= 20 && f->Ball(0).top() <= 50,
                      qPrintable(QString::number(f->Ball(0).top())));
             QCOMPARE(int(g.BallDY(0)), -dyBefore);
             ++ticksInside;
         } while (f->Ball(0).left() + 100 < 1735);
         QCOMPARE(ticksInside, 10);
-        fx->change([&](Match& m) { m.MoveBalls(); }); // out of the far end: no more flipping
+        fx->field().edit([&](Match& m) { m.MoveBalls(); }); // out of the far end: no more flipping
         QCOMPARE(f->Ball(0).left(), 1800.0);
         QCOMPARE(int(g.BallDX(0)), 100); // sideways motion untouched by a paddle
         const int dy = g.BallDY(0);
-        fx->change([&](Match& m) { m.MoveBalls(); });
+        fx->field().edit([&](Match& m) { m.MoveBalls(); });
         QCOMPARE(int(g.BallDY(0)), dy);
     }
 
@@ -237,7 +237,7 @@ private slots:
         fx->placeBall(0, 4300, 1500, 50, 80); // overlapping the right wall
         QList<int> steps;
         for (int n = 0; n < 4; ++n) {
-            fx->change([&](Match& m) { m.MoveBalls(); });
+            fx->field().edit([&](Match& m) { m.MoveBalls(); });
             steps << g.BallDX(0);
         }
         QCOMPARE(steps, (QList<int>{-50, 50, -50, 50}));
@@ -252,10 +252,10 @@ private slots:
         fx->placeBall(1, 1200, 1000, -60, 70); // overlaps ball 0
         fx->placeBall(2, 3000, 2000, 65, 75);  // alone
         fx->placeBall(3, 1100, 1100, 80, 80);
-        fx->change([&](Match& m) {
+        fx->field().edit([&](Match& m) {
             m.balls[std::size_t(3)].visible = false;
         }); // hidden: overlaps both but counts for nothing
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         QCOMPARE(QList<int>({g.BallDX(0), g.BallDY(0), g.BallDX(1), g.BallDY(1)}),
                  QList<int>({-60, -70, 60, -70}));
         QCOMPARE(QList<int>({g.BallDX(2), g.BallDY(2), g.BallDX(3), g.BallDY(3)}),
@@ -270,7 +270,7 @@ private slots:
         fx->placeBall(0, 1000, 1000, 60, 70);
         fx->placeBall(1, 1200, 1000, -61, 71); // overlaps both neighbours, both closing in
         fx->placeBall(2, 1400, 1000, -62, 72);
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         QCOMPARE(QList<int>({g.BallDX(0), g.BallDX(1), g.BallDX(2)}), QList<int>({-60, -61, 62}));
         QCOMPARE(QList<int>({g.BallDY(0), g.BallDY(1), g.BallDY(2)}), QList<int>({-70, 71, -72}));
     }
@@ -299,7 +299,7 @@ private slots:
         g.LastBall = 1;
         fx->placeBall(0, 1000, 1000, step0.x(), step0.y());
         fx->placeBall(1, 1200, 1100, step1.x(), step1.y()); // overlapping, right and below
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         const int sign = turn ? -1 : 1;
         QCOMPARE(QPoint(g.BallDX(0), g.BallDY(0)), sign * step0);
         QCOMPARE(QPoint(g.BallDX(1), g.BallDY(1)), sign * step1);
@@ -331,22 +331,22 @@ private slots:
         g.LastBall = 1;
         fx->placeBall(0, 1000, 1000, 60, 70);
         fx->placeBall(1, 1200, 1000, -60, 70);
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         QCOMPARE(int(g.BallDX(0)), -60);
         // Something turns them back at once: they pass each other by.
         g.BallDX(0) = 60;
         g.BallDX(1) = -60;
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         QCOMPARE(int(g.BallDX(0)), 60);
         // Much later they meet again, and rebound.
         for (int n = 0; n < 30; ++n) {
-            fx->change([&](Match& m) {
+            fx->field().edit([&](Match& m) {
                 m.balls[std::size_t(1)].visible = n % 2 == 0;
             }); // passes without the pair meeting
-            fx->change([&](Match& m) { m.BounceBalls(); });
+            fx->field().edit([&](Match& m) { m.BounceBalls(); });
         }
-        fx->change([&](Match& m) { m.balls[std::size_t(1)].visible = true; });
-        fx->change([&](Match& m) { m.BounceBalls(); });
+        fx->field().edit([&](Match& m) { m.balls[std::size_t(1)].visible = true; });
+        fx->field().edit([&](Match& m) { m.BounceBalls(); });
         QCOMPARE(int(g.BallDX(0)), -60);
     }
 
@@ -385,7 +385,7 @@ private slots:
         g.LastBall = 1;
         fx->placeBall(0, 2000, -290, 50, -90); // leaves on the first tick
         fx->placeBall(1, 2000, 3000, 90, 90);
-        fx->change([&](Match& m) { m.balls[std::size_t(1)].visible = false; });
+        fx->field().edit([&](Match& m) { m.balls[std::size_t(1)].visible = false; });
         for (int n = 0; n < 200; ++n)
             tick();
         QCOMPARE(int(g.Score(2)), 1);
@@ -409,8 +409,8 @@ private slots:
     {
         auto& g = fx->game();
         g.Score(1) = 32766;
-        fx->change([&](Match& m) { m.PlayerScore(1); });
-        fx->change([&](Match& m) { m.PlayerScore(1); });
+        fx->field().edit([&](Match& m) { m.PlayerScore(1); });
+        fx->field().edit([&](Match& m) { m.PlayerScore(1); });
         QCOMPARE(int(g.Score(1)), 32767);
         QCOMPARE(f->PlayerLabel(1).caption(), QString("32767"));
     }
@@ -451,7 +451,7 @@ private slots:
         g.BaseSpeed = 5;
         fx->match().random.seed(seed);
         for (int i = 0; i <= 12; ++i)
-            fx->change([&](Match& m) { m.SetBall(i); });
+            fx->field().edit([&](Match& m) { m.SetBall(i); });
         const auto wall = Match::rightWall;
         for (int i = 9; i <= 11; ++i)
             QVERIFY(Module1::Collide(fx->match().ballBox(i), wall));
@@ -477,7 +477,7 @@ private slots:
         for (int n = 0; n < 5000; ++n) {
             for (int i = 0; i <= 12; ++i)
                 if (!f->Ball(i).isVisible())
-                    fx->change([&](Match& m) { m.SetBall(i); });
+                    fx->field().edit([&](Match& m) { m.SetBall(i); });
             tick();
             for (int i = 0; i <= 12; ++i)
                 QVERIFY(f->Ball(i).top() >= -300 && f->Ball(i).top() <= 3700);

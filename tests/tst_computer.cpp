@@ -285,7 +285,7 @@ private slots:
         // up to it: it has the whole field to cross.
         const double leftWall = f.Object(0).left() + f.Object(0).width();
         const double rightWall = f.Object(3).left();
-        fx->change([&](Match& m) { m.paddleLeft[1] = leftWall + 10; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[1] = leftWall + 10; });
         const double middle = (f.Object(1).top() + f.Object(2).top()) / 2;
         fx->placeBall(0, rightWall - 2 * f.Ball(0).width(), middle, 0, -20);
         const auto movedIn = [&](int ms) {
@@ -309,7 +309,8 @@ private slots:
             emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
             fx->press(Qt::Key_P);
         } else if (stop == "serve") {
-            fx->change([](Match& m) { m.record.PaddleDX(1) = 0; }); // as the round start leaves it
+            fx->field().edit(
+                [](Match& m) { m.record.PaddleDX(1) = 0; }); // as the round start leaves it
         }
         const double stoppedAt = f.Object(1).left();
         QVERIFY2(movedIn(200) > 0,

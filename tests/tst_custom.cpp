@@ -297,7 +297,7 @@ private slots:
         type(d.Text4, "2");
         ok();
         QCOMPARE(int(fx->game().RegenPerTick), 2);
-        fx->change([](Match& m) { // balls stay where they were served
+        fx->field().edit([](Match& m) { // balls stay where they were served
             m.timers.setInterval(MatchTimers::Timer3, 0);
             for (Match::Ball& ball : m.balls)
                 ball.visible = false;
@@ -366,8 +366,8 @@ private slots:
         type(d.Text3, "1");
         ok();
         QVERIFY(!fx->game().ClassicMode);
-        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
-        fx->change([&](Match& m) {
+        fx->field().edit([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
+        fx->field().edit([&](Match& m) {
             m.balls[std::size_t(0)].visible = false;
         }); // ball 0 lost: it comes back, no countdown
         fx->clock().advance(1000);

@@ -76,9 +76,9 @@ private slots:
         fx->startGame(Rules::party());
         fx->game().Score(1) = 3;
         fx->game().Score(2) = 1;
-        fx->change([](Match& m) { m.shownScore(1) = 3; }); // the label shows 3
-        fx->press(Qt::Key_Right);                          // still held when the game ends
-        fx->change([&](Match& m) { m.paddleLeft[2] = 900; });
+        fx->field().edit([](Match& m) { m.shownScore(1) = 3; }); // the label shows 3
+        fx->press(Qt::Key_Right);                                // still held when the game ends
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 900; });
         fx->field().play({Match::Input::End});
 
         QCOMPARE(fx->result().Label1.caption(), QString("Player 1 Wins!"));

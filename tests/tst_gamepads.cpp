@@ -105,8 +105,8 @@ class TestGamepads : public QObject {
         input::setPlayers(fx->field(), players);
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         return f;
     }
 

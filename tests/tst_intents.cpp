@@ -32,8 +32,8 @@ class TestIntents : public QObject {
         fx = std::make_unique<GameFixture>();
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         const auto first = std::find_if(script.begin(), script.end(),
                                         [](const QString& e) { return e.at(0).isDigit(); });
         const int player = first->at(0).digitValue();
@@ -96,7 +96,7 @@ private slots:
         fx = std::make_unique<GameFixture>();
         fx->startGame(Rules::party());
         PingBopple& f = fx->field();
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         f.paddleKeys = [](const KeyStroke& key) -> std::optional<PaddleIntent> {
             if (key.keyCode == platform::vbKeyA + ('K' - 'A'))
                 return PaddleIntent{2, PaddleDirection::Left};

@@ -322,8 +322,8 @@ private slots:
         input::Players players;
         players.keys[1] = keysOf("AC08 AC09");
         input::setPlayers(f, players);
-        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         const QByteArray name = keyName.toLatin1();
         send(QEvent::KeyPress, qtKey, keyName.isEmpty() ? nullptr : name.constData());
         fx->clock().advance(100);

@@ -164,7 +164,7 @@ private slots:
     void timers_data()
     {
         QTest::addColumn<std::function<void(MatchTimers&)>>("script");
-        QTest::addColumn<QString>("fired"); // "timer@ms" up to 1000 ms
+        QTest::addColumn<QString>("fired"); // "timer@ms" up to 1000 ms, in firing order
         using T = MatchTimers;
         QTest::newRow("started order breaks a tie") << std::function<void(T&)>([](T& t) {
             t.setInterval(T::Timer3, 500);
@@ -179,7 +179,7 @@ private slots:
                    t.reach(350);
                    t.setInterval(T::Timer4, 200);
                })
-            << "3@400 4@550 3@800 4@750 4@950";
+            << "3@400 4@550 4@750 3@800 4@950";
         QTest::newRow("enabling a running timer keeps its period")
             << std::function<void(T&)>([](T& t) {
                    t.setInterval(T::Timer5, 300);
@@ -215,14 +215,7 @@ private slots:
         QStringList seen;
         while (const auto id = timers.takeNext(1000))
             seen << QStringLiteral("%1@%2").arg(int(*id) + 1).arg(timers.now());
-        std::stable_sort(seen.begin(), seen.end(), [](const QString& a, const QString& b) {
-            return a.section('@', 1).toInt() < b.section('@', 1).toInt();
-        });
-        QStringList expected = fired.split(' ');
-        std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-            return a.section('@', 1).toInt() < b.section('@', 1).toInt();
-        });
-        QCOMPARE(seen, expected);
+        QCOMPARE(seen.join(' '), fired);
     }
 
     // An input at a moment comes after the timers due before it and before

@@ -23,8 +23,8 @@ private slots:
         fx = std::make_unique<GameFixture>();
         f = &fx->field();
         fx->game().PaddleStep = 170;
-        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer1, 50); });
-        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer2, 50); });
+        fx->field().edit([&](Match& m) { m.timers.setInterval(MatchTimers::Timer1, 50); });
+        fx->field().edit([&](Match& m) { m.timers.setInterval(MatchTimers::Timer2, 50); });
     }
     void cleanup() { fx.reset(); }
 
@@ -55,7 +55,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, stop);
         fx->game().PaddleStep = GameState::Integer(step);
-        fx->change([&](Match& m) { m.paddleLeft[std::size_t(player)] = start; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[std::size_t(player)] = start; });
         fx->press(key);
         fx->clock().advance(50 * 40);
         QCOMPARE(paddle(player), double(stop));
@@ -86,8 +86,8 @@ private slots:
                 .isEnabled();
         };
         // Both paddles mid-field, each with a step kept from an earlier key.
-        fx->change([&](Match& m) { m.paddleLeft[1] = 2040; });
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[1] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         fx->game().PaddleDX(1) = 170;
         fx->game().PaddleDX(2) = 170;
 
@@ -154,7 +154,7 @@ private slots:
 
     void bothPlayersAtOnce()
     {
-        fx->change([&](Match& m) { m.paddleLeft[2] = 2040; });
+        fx->field().edit([&](Match& m) { m.paddleLeft[2] = 2040; });
         fx->press(Qt::Key_Left);
         fx->press(Qt::Key_S);
         fx->clock().advance(100);

@@ -365,7 +365,7 @@ private slots:
     void caption()
     {
         fx->startGame(Rules::party());
-        fx->change([](Match& m) { // the balls stand still
+        fx->field().edit([](Match& m) { // the balls stand still
             m.timers.setInterval(MatchTimers::Timer3, 0);
             for (Match::Ball& ball : m.balls)
                 ball.visible = false;
@@ -433,7 +433,7 @@ private slots:
             press(*fx, Qt::Key_P);
         });
         fx->startGame(Rules::party());
-        fx->change([](Match& m) {
+        fx->field().edit([](Match& m) {
             m.timers.setInterval(MatchTimers::Timer3, 0);
             for (Match::Ball& ball : m.balls)
                 ball.visible = false;

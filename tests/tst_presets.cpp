@@ -133,7 +133,7 @@ private slots:
         fx->at(2000, [&] { QCOMPARE(fx->field().TimeLabel.caption(), QString("----")); });
         QTest::mouseClick(&modes, Qt::LeftButton, {}, QPoint(83, 110));
         fx->waitOutCountdown();
-        fx->change([](Match& m) { // keep the balls where they are
+        fx->field().edit([](Match& m) { // keep the balls where they are
             m.timers.setInterval(MatchTimers::Timer3, 0);
         });
         fx->clock().advance(60000);

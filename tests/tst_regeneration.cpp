@@ -20,7 +20,7 @@ class TestRegeneration : public QObject {
     {
         for (int i : balls) {
             f->Ball(i).setTop(1000);
-            fx->change([&](Match& m) { m.balls[std::size_t(i)].visible = false; });
+            fx->field().edit([&](Match& m) { m.balls[std::size_t(i)].visible = false; });
         }
     }
 
@@ -28,7 +28,7 @@ class TestRegeneration : public QObject {
     void startFrozen(const Rules& rules)
     {
         fx->startGame(rules);
-        fx->change([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
+        fx->field().edit([&](Match& m) { m.timers.setInterval(MatchTimers::Timer3, 0); });
     }
 
 private slots:

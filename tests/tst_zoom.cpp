@@ -60,7 +60,7 @@ class TestZoom : public QObject {
     // The field with one ball, standing still at 100, 100.
     void loneBall()
     {
-        fx->change([](Match& m) {
+        fx->field().edit([](Match& m) {
             m.timers.setEnabled(MatchTimers::Timer3, false);
             m.timers.setEnabled(MatchTimers::Timer4, false);
             for (Match::Ball& ball : m.balls)
@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, window);
         platform::Form& form = fx->openWindow(window);
         if (dynamic_cast<PingBopple*>(&form)) // the balls stand still
-            fx->change([](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
+            fx->field().edit([](Match& m) { m.timers.setEnabled(MatchTimers::Timer3, false); });
         const QImage before = form.grab().toImage();
         platform::setZoomPercent(300);
         platform::setZoomPercent(100);

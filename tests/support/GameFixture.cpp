@@ -52,18 +52,9 @@ Match& GameFixture::match()
     return field().match();
 }
 
-void GameFixture::change(const std::function<void(Match& match)>& edit)
-{
-    field().edit(edit);
-}
-
 bool GameFixture::fieldTimersRunning()
 {
-    const Match& m = match();
-    for (int id = 0; id < MatchTimers::count; ++id)
-        if (m.timer(MatchTimers::Id(id)).isRunning())
-            return true;
-    return false;
+    return match().nextDue().has_value(); // none is due while none runs
 }
 
 int GameFixture::ballsInPlay()
@@ -76,7 +67,7 @@ int GameFixture::ballsInPlay()
 
 void GameFixture::placeBall(int i, double left, double top, int dx, int dy)
 {
-    change([=](Match& m) {
+    field().edit([=](Match& m) {
         m.balls[std::size_t(i)] = {left, top, true};
         m.record.BallDX(i) = GameState::Integer(dx);
         m.record.BallDY(i) = GameState::Integer(dy);
@@ -133,7 +124,7 @@ void GameFixture::finishGame(int points1, int points2)
 {
     goToModes();
     QTest::mouseClick(&Forms::mainScreen(), Qt::LeftButton, {}, QPoint(83, 110)); // Party
-    change([=](Match& m) {
+    field().edit([=](Match& m) {
         for (int n = 0; n < points1; ++n)
             m.PlayerScore(1);
         for (int n = 0; n < points2; ++n)

@@ -53,9 +53,6 @@ public:
     // The match the playfield shows and plays.
     Match& match();
     GameState& game() { return match().record; }
-    // Changes the match at this moment the way the rules would (their events
-    // are told), then lets the playfield show it and wait for its next timer.
-    void change(const std::function<void(Match& match)>& edit);
     PingBopple& field();
     WinForm& result();
 
