@@ -43,7 +43,7 @@ bool Match::operator==(const Match& other) const
     return record == other.record && balls == other.balls && paddleLeft == other.paddleLeft &&
            shownScore == other.shownScore && timeShown == other.timeShown &&
            shownTime == other.shownTime && countdownShown == other.countdownShown &&
-           paused == other.paused && bounceTick == other.bounceTick &&
+           paused == other.paused && over == other.over && bounceTick == other.bounceTick &&
            lastRebound == other.lastRebound && timers == other.timers && random == other.random;
 }
 
@@ -54,8 +54,8 @@ Module1::Box Match::paddleBox(int p) const
 
 void Match::tell(const GameEvent& event)
 {
-    if (events_)
-        events_->push_back(event);
+    if (events_.events)
+        events_.events->push_back(event);
 }
 
 namespace {
@@ -77,34 +77,45 @@ struct Telling {
 
 void Match::advanceTo(std::int64_t moment, Events* events)
 {
-    const Telling telling(events_, events);
+    const Telling telling(events_.events, events);
     while (const auto id = timers.takeNext(moment))
         fire(*id);
-    timers.reach(moment);
+    if (!over)
+        timers.reach(moment);
 }
 
 void Match::advanceBefore(std::int64_t moment, Events* events)
 {
-    const Telling telling(events_, events);
+    const Telling telling(events_.events, events);
     while (const auto id = timers.takeNext(moment - 1))
         fire(*id);
-    timers.reach(moment);
+    if (!over)
+        timers.reach(moment);
 }
 
-void Match::advanceTo(std::int64_t moment, std::span<const TimedInput> inputs, Events* events)
+std::size_t Match::advanceTo(std::int64_t moment, std::span<const TimedInput> inputs,
+                             Events* events)
 {
+    std::size_t applied = 0;
     for (const TimedInput& input : inputs) {
-        if (input.at > moment)
+        if (input.at > moment || over)
             break;
-        advanceBefore(input.at, events);
+        if (input.afterTimers)
+            advanceTo(input.at, events);
+        else
+            advanceBefore(input.at, events);
+        if (over)
+            break;
         apply(input.input, events);
+        ++applied;
     }
     advanceTo(moment, events);
+    return applied;
 }
 
 std::optional<Match::TimerId> Match::step(std::int64_t limit, Events* events)
 {
-    const Telling telling(events_, events);
+    const Telling telling(events_.events, events);
     const auto id = timers.takeNext(limit);
     if (id)
         fire(*id);
@@ -113,7 +124,7 @@ std::optional<Match::TimerId> Match::step(std::int64_t limit, Events* events)
 
 void Match::apply(const Input& input, Events* events)
 {
-    const Telling telling(events_, events);
+    const Telling telling(events_.events, events);
     switch (input.kind) {
     case Input::Press:
         PaddlePress(input.player, input.direction);
@@ -158,7 +169,8 @@ void Match::fire(TimerId id)
 
 void Match::start(const GameSetup& setup, Events* events)
 {
-    const Telling telling(events_, events);
+    const Telling telling(events_.events, events);
+    over = false;
     applySetup(setup);
     StartRound();
 }
@@ -232,6 +244,7 @@ void Match::EndGame()
     GameEvent end{GameEventKind::GameEnd, winner};
     end.score = {g.Score(1), g.Score(2)}; // before the scores are reset below
     tell(end);
+    over = true;
 
     for (TimerId id :
          {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4, TimerId::Timer5})

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // One game as a value: everything that decides what happens next, and the
@@ -52,10 +53,12 @@ public:
         bool operator==(const Input&) const = default;
     };
     // An input taking effect at a virtual moment: after every timer due
-    // before it, before those due at that moment.
+    // before it, and before those due at that moment unless `afterTimers`.
     struct TimedInput {
-        std::int64_t at;
-        Input input;
+        std::int64_t at = 0;
+        Input input{Input::Press};
+        bool afterTimers = false;
+        bool operator==(const TimedInput&) const = default;
     };
 
     // The game record: settings and live values.
@@ -71,6 +74,8 @@ public:
     Integer shownTime = 0;
     bool countdownShown = false; // the countdown digit (record.Countdown) is up
     bool paused = false;
+    // The game has ended: time stands at its end until the next start.
+    bool over = false;
     // Bounce passes so far, and the pass in which each pair of balls last
     // rebounded (pairs i < j). The count starts high so that no pair is
     // taken for one that has just rebounded.
@@ -83,15 +88,24 @@ public:
 
     // Virtual time, in milliseconds.
     std::int64_t now() const { return timers.now(); }
-    // Fires every timer due up to `moment`, in order, and moves time there.
+    // Fires every timer due up to `moment`, in order, and moves time there
+    // (unless the game ends on the way: it stays at that moment).
     void advanceTo(std::int64_t moment, Events* events = nullptr);
     // Fires every timer due before `moment` and moves time there: an input
     // applied then comes before the timers due at that very moment.
     void advanceBefore(std::int64_t moment, Events* events = nullptr);
-    // The same as advanceTo, with the inputs of that span (sorted by moment)
-    // applied at theirs, each before the timers due at its moment.
-    void advanceTo(std::int64_t moment, std::span<const TimedInput> inputs,
-                   Events* events = nullptr);
+    // The same as advanceTo, with the inputs of that span (in the order they
+    // take effect) applied at theirs; those after `moment` are left, and so
+    // are all once the game has ended. Returns how many were applied.
+    std::size_t advanceTo(std::int64_t moment, std::span<const TimedInput> inputs,
+                          Events* events = nullptr);
+    // An input applied now, as it takes effect: before the timers due at this
+    // moment if one still is, otherwise after them.
+    TimedInput timed(const Input& input) const
+    {
+        const auto due = nextDue();
+        return {now(), input, !(due && *due <= now())};
+    }
     // Fires the one timer due next, if it is due by `limit`: which it was.
     std::optional<TimerId> step(std::int64_t limit, Events* events = nullptr);
     // When the next timer is due; none while no timer runs.
@@ -126,7 +140,7 @@ public:
 
     // Where the events of calls given no list of their own go (none: nowhere),
     // until this is called again: for the rules above, called directly.
-    void tellTo(Events* events) { events_ = events; }
+    void tellTo(Events* events) { events_.events = events; }
 
     Module1::Box ballBox(int i) const
     {
@@ -144,6 +158,9 @@ public:
 
     // Every field, in a fixed order, as whole numbers or doubles.
     template <class Visit> void visit(Visit&& visit) const;
+    // Every field of `match` (a Match, const or not), in that order, by
+    // reference and of its own type: for saving and loading a match.
+    template <class Self, class Visit> static void walk(Self& match, Visit&& visit);
 
     bool operator==(const Match& other) const;
 
@@ -158,40 +175,62 @@ private:
     void WaitTimer_Timer();
 
     // Where the events of the step now running go; set only during a call.
-    Events* events_ = nullptr;
+    // Not part of the value: a copy tells nowhere, and a match assigned to
+    // keeps telling where it did.
+    struct Sink {
+        Events* events = nullptr;
+        Sink() = default;
+        Sink(const Sink&) {}
+        Sink& operator=(const Sink&) { return *this; }
+    };
+    Sink events_;
 };
+
+template <class Self, class Visit> void Match::walk(Self& m, Visit&& visit)
+{
+    auto& g = m.record;
+    for (auto* flag : {&g.ClassicMode, &g.BallsBounce, &g.RandomSpeed, &g.CountdownDone})
+        visit(*flag);
+    for (auto* value : {&g.BaseSpeed, &g.RegenCount, &g.RegenPerTick, &g.TimeLimit, &g.TimeLeft,
+                        &g.TickInterval, &g.LastBall, &g.PaddleStep, &g.Countdown})
+        visit(*value);
+    for (int p : {1, 2}) {
+        visit(g.Score(p));
+        visit(g.PaddleDX(p));
+        visit(m.shownScore(p));
+    }
+    for (int i = 0; i <= 12; ++i) {
+        auto& b = m.balls[std::size_t(i)];
+        visit(b.left);
+        visit(b.top);
+        visit(b.visible);
+        visit(g.BallDX(i));
+        visit(g.BallDY(i));
+    }
+    visit(m.paddleLeft[1]);
+    visit(m.paddleLeft[2]);
+    visit(m.timeShown);
+    visit(m.shownTime);
+    visit(m.countdownShown);
+    visit(m.paused);
+    visit(m.over);
+    visit(m.bounceTick);
+    for (auto& row : m.lastRebound)
+        for (auto& pass : row)
+            visit(pass);
+    MatchTimers::walk(m.timers, visit);
+    Random::walk(m.random, visit);
+}
 
 template <class Visit> void Match::visit(Visit&& visit) const
 {
-    const GameState& g = record;
-    for (std::int64_t value :
-         {std::int64_t(g.ClassicMode), std::int64_t(g.BallsBounce), std::int64_t(g.BaseSpeed),
-          std::int64_t(g.RegenCount), std::int64_t(g.RegenPerTick), std::int64_t(g.RandomSpeed),
-          std::int64_t(g.TimeLimit), std::int64_t(g.TimeLeft), std::int64_t(g.TickInterval),
-          std::int64_t(g.LastBall), std::int64_t(g.PaddleStep), std::int64_t(g.CountdownDone),
-          std::int64_t(g.Countdown)})
-        visit(value);
-    for (int p : {1, 2})
-        for (std::int64_t value :
-             {std::int64_t(g.Score(p)), std::int64_t(g.PaddleDX(p)), std::int64_t(shownScore(p))})
-            visit(value);
-    for (int i = 0; i <= 12; ++i) {
-        const Ball& b = balls[std::size_t(i)];
-        visit(b.left);
-        visit(b.top);
-        for (std::int64_t value :
-             {std::int64_t(b.visible), std::int64_t(g.BallDX(i)), std::int64_t(g.BallDY(i))})
-            visit(value);
-    }
-    visit(paddleLeft[1]);
-    visit(paddleLeft[2]);
-    for (std::int64_t value :
-         {std::int64_t(timeShown), std::int64_t(shownTime), std::int64_t(countdownShown),
-          std::int64_t(paused), std::int64_t(bounceTick)})
-        visit(value);
-    for (const auto& row : lastRebound)
-        for (unsigned pass : row)
-            visit(std::int64_t(pass));
-    timers.visit(visit);
-    random.visit(visit);
+    walk(*this, [&visit](const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_floating_point_v<Field>)
+            visit(double(field));
+        else if constexpr (std::is_enum_v<Field>)
+            visit(std::int64_t(field));
+        else
+            visit(std::int64_t(field));
+    });
 }

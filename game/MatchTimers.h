@@ -53,15 +53,20 @@ public:
 
     bool operator==(const MatchTimers&) const = default;
 
-    template <class Visit> void visit(Visit&& visit) const
+    // Every field by reference (const or not), in a fixed order.
+    template <class Self, class Visit> static void walk(Self& timers, Visit&& visit)
     {
-        for (const Timer& t : timers_)
-            for (std::int64_t value :
-                 {std::int64_t(t.interval), std::int64_t(t.enabled), std::int64_t(t.paused),
-                  std::int64_t(t.running), std::int64_t(t.kept), t.due, std::int64_t(t.order)})
-                visit(value);
-        visit(now_);
-        visit(nextOrder_);
+        for (auto& t : timers.timers_) {
+            visit(t.interval);
+            visit(t.enabled);
+            visit(t.paused);
+            visit(t.running);
+            visit(t.kept);
+            visit(t.due);
+            visit(t.order);
+        }
+        visit(timers.now_);
+        visit(timers.nextOrder_);
     }
 
 private:

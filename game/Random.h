@@ -30,14 +30,14 @@ public:
 
     bool operator==(const Random&) const = default;
 
-    // Every field, for the match's hash.
-    template <class Visit> void visit(Visit&& visit) const
+    // Every field by reference (const or not), in a fixed order.
+    template <class Self, class Visit> static void walk(Self& random, Visit&& visit)
     {
-        visit(state_);
-        for (double value : scripted_)
+        visit(random.state_);
+        for (auto& value : random.scripted_)
             visit(value);
-        visit(scriptNext_);
-        visit(scriptEnd_);
+        visit(random.scriptNext_);
+        visit(random.scriptEnd_);
     }
 
 private:

@@ -113,6 +113,14 @@ void setPlayers(PingBopple& field, const Players& players)
     for (std::size_t i = 0; i < 2; ++i)
         keysDrive[i] = players.drivers[i].kind != Driver::Kind::Computer;
     field.paddleKeys = keyMapFor(players.keys, keysDrive);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Driver& driver = players.drivers[i];
+        using Kind = Replay::DriverKind;
+        field.drivers[i] = {driver.kind == Driver::Kind::Computer  ? Kind::Computer
+                            : driver.kind == Driver::Kind::Gamepad ? Kind::Gamepad
+                                                                   : Kind::Keyboard,
+                            std::uint8_t(driver.level)};
+    }
     auto* runner = dynamic_cast<DriverRunner*>(
         field.findChild<QObject*>(QLatin1String(DriverRunner::name), Qt::FindDirectChildrenOnly));
     if (!runner)

@@ -4,6 +4,8 @@
 
 #include "NetworkGame.h"
 
+#include "replay/RecentReplays.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -60,6 +62,9 @@ void NetworkGame::begin()
     view_.setRequests([this](const Match::Input& input) { request(input); });
     Match& match = view_.match();
     match = startAlike(start_.seed);
+    constexpr Replay::Driver network{Replay::DriverKind::Network};
+    replay_ =
+        replay::beginning(replay::programVersion(), start_.settings, match, {network, network});
     raiseLimit();
 
     view_.open();
@@ -120,7 +125,10 @@ void NetworkGame::endHere()
     if (!begun_ || ended_ || finished_)
         return;
     Match::Events events;
-    view_.match().apply({Match::Input::End}, &events);
+    Match& match = view_.match();
+    if (!match.over)
+        replay_.inputs.push_back(match.timed({Match::Input::End}));
+    match.apply({Match::Input::End}, &events);
     view_.present(events);
     ending(events);
     gameEnded();
@@ -128,8 +136,13 @@ void NetworkGame::endHere()
 
 bool NetworkGame::ending(const Match::Events& events)
 {
-    return std::any_of(events.begin(), events.end(),
-                       [](const GameEvent& event) { return event.kind == GameEventKind::GameEnd; });
+    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
+        return event.kind == GameEventKind::GameEnd;
+    });
+    if (end == events.end())
+        return false;
+    end_ = *end;
+    return true;
 }
 
 void NetworkGame::finish()
@@ -256,7 +269,10 @@ void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
 
 void NetworkGame::carryOut(const Match::Input& input, Match::Events& events)
 {
-    view_.match().apply(input, &events);
+    Match& match = view_.match();
+    if (!match.over)
+        replay_.inputs.push_back(match.timed(input));
+    match.apply(input, &events);
     if (onApplied)
         onApplied(currentTick_, input);
 }
@@ -297,6 +313,10 @@ void NetworkGame::gameEnded()
     ownDumps_[finalSecond] = QString::fromStdString(match.dump());
     link_.send(Hash{start_.round, finalSecond, hash}, true);
     compareHash(finalSecond);
+    if (end_) {
+        replay_.result = replay::resultOf(match, *end_);
+        replay::keep(replay_);
+    }
 }
 
 } // namespace net

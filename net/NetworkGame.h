@@ -11,6 +11,7 @@
 
 #include "game/GameSetup.h"
 #include "game/Match.h"
+#include "game/Replay.h"
 
 #include <QString>
 #include <cstdint>
@@ -80,6 +81,9 @@ public:
     // This machine's hash at each second of virtual time so far.
     const std::map<std::uint32_t, std::uint64_t>& hashes() const { return ownHashes_; }
 
+    // The game as recorded here: the same on both machines.
+    const Replay& replay() const { return replay_; }
+
     // Tests: every input as the game carried it out, with its tick.
     std::function<void(std::uint32_t tick, const Match::Input& input)> onApplied;
 
@@ -94,6 +98,8 @@ private:
     void carryOut(const Match::Input& input, Match::Events& events);
     // After a step of the match: true once the game has ended.
     bool ending(const Match::Events& events);
+    std::optional<GameEvent> end_;
+    Replay replay_;
     void gameEnded();
     void sendInputs();
     void raiseLimit();

@@ -11,6 +11,8 @@
 
 #include "screens/StartingScreen.h"
 
+#include "replay/RecentReplays.h"
+
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/KeyCodes.h"
@@ -184,12 +186,24 @@ void PingBopple::Form_Unload()
 
 void PingBopple::startGame(const GameSetup& setup)
 {
-    edit([&setup](Match& match) { match.start(setup); });
+    edit([this, &setup](Match& match) {
+        recording_ = replay::beginning(replay::programVersion(), setup, match, drivers);
+        match.start(setup);
+    });
 }
 
 void PingBopple::play(const Match::Input& input)
 {
-    edit([&input](Match& match) { match.apply(input); });
+    edit([this, &input](Match& match) {
+        record(input);
+        match.apply(input);
+    });
+}
+
+void PingBopple::record(const Match::Input& input)
+{
+    if (recording_ && !match_.over)
+        recording_->inputs.push_back(match_.timed(input));
 }
 
 void PingBopple::edit(const std::function<void(Match& match)>& change)
@@ -272,6 +286,10 @@ void PingBopple::present(const Match::Events& events)
 
     for (const GameEvent& event : events) {
         if (event.kind == GameEventKind::GameEnd) {
+            if (recording_) {
+                recording_->result = replay::resultOf(m, event);
+                replay::keep(*std::exchange(recording_, std::nullopt));
+            }
             showResult(event);
             continue;
         }
@@ -384,7 +402,7 @@ void PingBopple::keyPressEvent(QKeyEvent* event)
 void PingBopple::setPaused(bool paused)
 {
     if (paused != match_.paused)
-        edit([paused](Match& match) { match.setPaused(paused); });
+        play({Match::Input::Pause});
 }
 
 void PingBopple::setHighContrast(bool on)

@@ -8,6 +8,7 @@
 #include "PaddleKeys.h"
 
 #include "game/Match.h"
+#include "game/Replay.h"
 
 #include "platform/FixedArray.h"
 #include "platform/Form.h"
@@ -63,6 +64,12 @@ public:
     // step to the game's listeners (the end of the game shows the result),
     // and sets the wake-up for the match's next timer.
     void present(const Match::Events& events = {});
+    // Who drives each paddle, for the replays of the games played here (the
+    // input layer keeps it current; index 0 player 1).
+    std::array<Replay::Driver, 2> drivers{};
+    // The game in play on this machine as recorded so far, if one is.
+    const std::optional<Replay>& recording() const { return recording_; }
+
     // Tools that watch the game from outside (the benchmark probe): called
     // after every step is shown.
     std::function<void()> afterStep;
@@ -119,6 +126,10 @@ private:
     // The program's clock at the match's moment 0.
     std::int64_t origin_ = 0;
     Match::Events spareEvents_;
+    // The game in play on this machine, recorded as it is played; kept with
+    // the recent games when it ends.
+    std::optional<Replay> recording_;
+    void record(const Match::Input& input);
     // The match's moment the wake-up is set for.
     std::int64_t wakeAt_ = 0;
     // The numbers the score, time and countdown labels show (in that order),

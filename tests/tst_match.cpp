@@ -8,6 +8,7 @@
 
 #include "game/Match.h"
 #include "setup/MainScreen.h"
+#include "support/RandomGames.h"
 
 #include <QTest>
 #include <algorithm>
@@ -16,63 +17,9 @@
 
 namespace {
 
+using namespace randomgames;
 using Input = Match::Input;
 using TimedInput = Match::TimedInput;
-
-// As the Custom Rules dialog makes them: the clock through the countdown,
-// regeneration at a moment that is no multiple of the tick.
-const GameSetup customRules{.lastBall = 5,
-                            .tickInterval = 30,
-                            .regenPerTick = 2,
-                            .regenInterval = 1234,
-                            .ballsBounce = true,
-                            .randomSpeed = true,
-                            .clockInCountdown = true};
-const GameSetup customShort{.lastBall = 12,
-                            .tickInterval = 100,
-                            .regenPerTick = 3,
-                            .regenInterval = 700,
-                            .randomSpeed = true,
-                            .timeLimit = 20,
-                            .clockInCountdown = true};
-
-const GameSetup& setupOf(int game)
-{
-    static const GameSetup* const all[] = {&MainScreen::classic, &MainScreen::vurod,
-                                           &MainScreen::party,   &MainScreen::bounce,
-                                           &customRules,         &customShort};
-    return *all[std::size_t(game) % std::size(all)];
-}
-
-// Two players pressing, releasing and sometimes pausing, in a person's
-// rhythm; now and then one ends the game with Esc.
-std::vector<TimedInput> randomInputs(std::uint64_t seed, std::int64_t length)
-{
-    std::mt19937_64 random(seed);
-    std::vector<TimedInput> inputs;
-    for (std::uint8_t player : {1, 2}) {
-        for (std::int64_t at = 1 + std::int64_t(random() % 300); at < length;
-             at += 20 + std::int64_t(random() % 400)) {
-            const int choice = int(random() % 40);
-            if (choice == 0) {
-                inputs.push_back({at, {Input::Pause, player}});
-                at += 1 + std::int64_t(random() % 2000);
-                inputs.push_back({at, {Input::Pause, player}});
-            } else if (choice < 16) {
-                inputs.push_back({at, {Input::Press, player, PaddleDirection::Left}});
-            } else if (choice < 32) {
-                inputs.push_back({at, {Input::Press, player, PaddleDirection::Right}});
-            } else {
-                inputs.push_back({at, {Input::Release, player}});
-            }
-        }
-    }
-    if (random() % 10 == 0)
-        inputs.push_back({std::int64_t(random() % std::uint64_t(length)), {Input::End}});
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [](const TimedInput& a, const TimedInput& b) { return a.at < b.at; });
-    return inputs;
-}
 
 // One game played tick by tick: the hash after every tick, and how it ended.
 struct Played {
@@ -272,6 +219,7 @@ private slots:
         row("time shown", [](Match& m) { ++m.shownTime; });
         row("countdown shown", [](Match& m) { m.countdownShown = !m.countdownShown; });
         row("paused", [](Match& m) { m.paused = !m.paused; });
+        row("game over", [](Match& m) { m.over = !m.over; });
         row("bounce pass", [](Match& m) { ++m.bounceTick; });
         row("last rebound of 2 and 5", [](Match& m) { m.lastRebound[2][5] += 1; });
         row("last rebound of 11 and 12", [](Match& m) { m.lastRebound[11][12] += 1; });
