@@ -6,6 +6,8 @@
 // same match at every moment, the same end.
 
 #include "game/ReplayPlayer.h"
+#include "platform/Zoom.h"
+#include "replay/FieldPicture.h"
 #include "replay/RecentReplays.h"
 #include "screens/PingBopple.h"
 #include "screens/WinForm.h"
@@ -184,6 +186,36 @@ private slots:
         QVERIFY(replay::playsOut(replay));
         QVERIFY(std::any_of(replay.inputs.begin(), replay.inputs.end(),
                             [](const Match::TimedInput& input) { return input.afterTimers; }));
+    }
+
+    // The picture of a match is the playfield's own drawing of it, pixel for
+    // pixel, at every zoom and in both colour schemes.
+    void pictureIsTheFieldsDrawing_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("highContrast");
+        QTest::newRow("100 %") << 100 << false;
+        QTest::newRow("150 %, high contrast") << 150 << true;
+        QTest::newRow("200 %") << 200 << false;
+    }
+    void pictureIsTheFieldsDrawing()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, highContrast);
+        GameFixture fx;
+        platform::setZoomPercent(zoom);
+        fx.field().setHighContrast(highContrast);
+        fx.startGame(Rules::party());
+        fx.press(Qt::Key_Left);
+        fx.clock().advance(7777);
+        FieldPicture picture;
+        picture.setHighContrast(highContrast);
+        picture.show(fx.match());
+        const QImage shown = fx.field().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = picture.image(zoom);
+        platform::setZoomPercent(100);
+        QCOMPARE(drawn.size(), shown.size());
+        QVERIFY(drawn == shown);
     }
 };
 
