@@ -7,6 +7,8 @@
 #include "Forms.h"
 #include "platform/Runtime.h"
 
+#include "replay/RecentReplays.h"
+#include "replay/ReplayWindow.h"
 #include "screens/StartingScreen.h"
 #include "setup/MainScreen.h"
 
@@ -14,8 +16,15 @@
 #include "platform/KeyCodes.h"
 #include "platform/WindowedControls.h"
 
+namespace {
+// The window as designed is 2175 twips high; Watch Replay has a row of its own under the other
+// two buttons, which stay where they are.
+constexpr double designedHeight = 2175, replayRow = 795;
+} // namespace
+
 WinForm::WinForm()
-    : Form({QStringLiteral("Vurod Bopple"), 2310, 2580, 4680, 2175, Qt::black})
+    : Form(
+          {QStringLiteral("Vurod Bopple"), 2310, 2580, 4680, designedHeight + replayRow, Qt::black})
 {
     Label1.move(720, 240, 3135, 615);
     Label1.setCaption(tr("   Tie Game!"));
@@ -33,9 +42,11 @@ WinForm::WinForm()
 
     Command1 = platform::makeCommandButton(this, tr("Play Again!"), {360, 1200, 1575, 615});
     Command2 = platform::makeCommandButton(this, tr("Exit"), {2520, 1200, 1575, 615});
+    Command3 = platform::makeCommandButton(this, tr("&Watch Replay"), {1545, 1995, 1575, 615});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    platform::setTabOrder({Command1, Command2});
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    platform::setTabOrder({Command1, Command2, Command3});
     Command1->setFocus();
 }
 
@@ -75,4 +86,18 @@ void WinForm::Command2_Click()
 {
     Hide();
     Forms::startingScreen().Show();
+}
+
+void WinForm::Command3_Click()
+{
+    if (replay::recent().empty())
+        return;
+    Hide();
+    replayWindow().watch(replay::recent().front(), [] { Forms::winForm().Show(); });
+}
+
+void WinForm::showEvent(QShowEvent* event)
+{
+    Command3->setEnabled(!replay::recent().empty());
+    Form::showEvent(event);
 }

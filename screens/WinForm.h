@@ -25,6 +25,7 @@ public:
     void showScore(int player1, int player2);
     QPushButton* Command1; // "Play Again!"
     QPushButton* Command2; // "Exit"
+    QPushButton* Command3; // "Watch Replay": the game that just ended, again
 
 protected:
     void Form_KeyDown(int keyCode, int shift) override;
@@ -33,4 +34,6 @@ protected:
 private:
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
+    void showEvent(QShowEvent* event) override;
 };
