@@ -95,7 +95,23 @@ e2e_check "the launcher's icon is $id (Icon=$(field Icon))" test "$(field Icon)"
 e2e_check "the metainfo's id is $id" grep -q "<id>$id</id>" "$metainfo"
 e2e_check "the metainfo launches $id.desktop" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
-command=$(field Exec)
+# The command without its field codes (%f: a replay file to open).
+exec_line=$(field Exec)
+command=${exec_line%% *}
+e2e_check "the launcher opens the file it is given (Exec=$exec_line)" test "$exec_line" = "$command %f"
+
+# The replay file type: the database builds from the package's file, and knows the launcher's type
+# by its extension and by its first bytes.
+mime=$share/mime/packages/$id.xml
+e2e_check "the replay type's definition is well-formed ($mime)" quiet xmllint --noout "$mime"
+e2e_check "the launcher opens replays (MimeType=$(field MimeType))" \
+    test "$(field MimeType)" = "application/x-vurod-bopple-replay;"
+e2e_check "update-mime-database takes $mime" \
+    quiet env XDG_DATA_DIRS="$share" update-mime-database "$share/mime"
+e2e_check "the database knows *.vbreplay" \
+    grep -q "application/x-vurod-bopple-replay:\*\.vbreplay" "$share/mime/globs"
+e2e_check "the database knows a replay by its magic" \
+    grep -q "x-vurod-bopple-replay" "$share/mime/magic"
 e2e_check "the metainfo provides the launcher's command ($command)" \
     grep -q "<binary>$command</binary>" "$metainfo"
 
