@@ -12,10 +12,12 @@
 #include "support/GameFixture.h"
 #include "support/RandomGames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <map>
 
 using ReplayFile::Problem;
 Q_DECLARE_METATYPE(ReplayFile::Problem)
@@ -132,6 +134,29 @@ private slots:
             QCOMPARE(match.hash(), replay.result.finalHash);
         }
         QVERIFY2(largest < 8 * 1024, qPrintable(QString::number(largest)));
+    }
+
+    // The fuzzer's seeds are what their names say: a format that changes
+    // without a new version number no longer reads the games.
+    void fuzzSeedsReadAsNamed()
+    {
+        const QDir seeds(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../fuzz/replay-corpus"));
+        const QStringList files = seeds.entryList(QDir::Files);
+        QVERIFY(files.size() >= 10);
+        const std::map<QString, Problem> refusals{{"cut", Problem::Truncated},
+                                                  {"other", Problem::OtherVersion},
+                                                  {"does", Problem::DoesNotPlayOut},
+                                                  {"damaged", Problem::Damaged}};
+        for (const QString& name : files) {
+            QFile file(seeds.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const std::optional<Problem> problem = problemOf(file.readAll());
+            const QString kind = name.section(u'.', 0, 0).section(u'-', 0, 0);
+            if (kind == u"game")
+                QVERIFY2(!problem, qPrintable(name));
+            else
+                QVERIFY2(problem == refusals.at(kind), qPrintable(name));
+        }
     }
 
     // A Party game with both players busy every ~100 ms fits in a few KiB.
