@@ -756,6 +756,41 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>The replay could not be opened: %1</source>
+        <translation>Die Aufzeichnung konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a Vurod Bopple replay.</source>
+        <translation>Diese Datei ist keine Aufzeichnung von Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay was made by another version of Vurod Bopple.</source>
+        <translation>Diese Aufzeichnung stammt aus einer anderen Version von Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay is incomplete: the file ends too soon.</source>
+        <translation>Diese Aufzeichnung ist unvollständig: Die Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a replay.</source>
+        <translation>Diese Datei ist zu groß für eine Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
+        <translation>Diese Aufzeichnung läuft nicht so ab, wie sie aufgenommen wurde: Sie wurde verändert oder mit anderen Regeln erstellt.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged.</source>
+        <translation>Diese Aufzeichnung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1</source>
+        <translation>Die Aufzeichnung konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>

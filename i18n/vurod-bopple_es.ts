@@ -756,6 +756,41 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>The replay could not be opened: %1</source>
+        <translation>No se pudo abrir la repetición: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a Vurod Bopple replay.</source>
+        <translation>Este archivo no es una repetición de Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay was made by another version of Vurod Bopple.</source>
+        <translation>Esta repetición se hizo con otra versión de Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay is incomplete: the file ends too soon.</source>
+        <translation>Esta repetición está incompleta: el archivo termina antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a replay.</source>
+        <translation>Este archivo es demasiado grande para ser una repetición.</translation>
+    </message>
+    <message>
+        <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
+        <translation>Esta repetición no se reproduce como se grabó: se modificó o se hizo con otras reglas.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged.</source>
+        <translation>Esta repetición está dañada.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1</source>
+        <translation>No se pudo guardar la repetición: %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>

@@ -756,6 +756,41 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>The replay could not be opened: %1</source>
+        <translation>Impossible d’ouvrir le replay&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a Vurod Bopple replay.</source>
+        <translation>Ce fichier n’est pas un replay de Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay was made by another version of Vurod Bopple.</source>
+        <translation>Ce replay a été créé par une autre version de Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay is incomplete: the file ends too soon.</source>
+        <translation>Ce replay est incomplet&#xa0;: le fichier s’arrête trop tôt.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a replay.</source>
+        <translation>Ce fichier est trop volumineux pour être un replay.</translation>
+    </message>
+    <message>
+        <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
+        <translation>Ce replay ne se déroule pas comme il a été enregistré&#xa0;: il a été modifié, ou créé avec d’autres règles.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged.</source>
+        <translation>Ce replay est endommagé.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1</source>
+        <translation>Impossible d’enregistrer le replay&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>

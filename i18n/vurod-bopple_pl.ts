@@ -757,6 +757,41 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>The replay could not be opened: %1</source>
+        <translation>Nie udało się otworzyć powtórki: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a Vurod Bopple replay.</source>
+        <translation>Ten plik nie jest powtórką z Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay was made by another version of Vurod Bopple.</source>
+        <translation>Ta powtórka pochodzi z innej wersji Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay is incomplete: the file ends too soon.</source>
+        <translation>Ta powtórka jest niepełna: plik kończy się za wcześnie.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a replay.</source>
+        <translation>Ten plik jest za duży, by był powtórką.</translation>
+    </message>
+    <message>
+        <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
+        <translation>Ta powtórka nie przebiega tak, jak ją nagrano: została zmieniona albo powstała według innych zasad.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged.</source>
+        <translation>Ta powtórka jest uszkodzona.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1</source>
+        <translation>Nie udało się zapisać powtórki: %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>

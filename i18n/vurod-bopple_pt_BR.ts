@@ -756,6 +756,41 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>The replay could not be opened: %1</source>
+        <translation>Não foi possível abrir o replay: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a Vurod Bopple replay.</source>
+        <translation>Este arquivo não é um replay do Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay was made by another version of Vurod Bopple.</source>
+        <translation>Este replay foi feito por outra versão do Vurod Bopple.</translation>
+    </message>
+    <message>
+        <source>This replay is incomplete: the file ends too soon.</source>
+        <translation>Este replay está incompleto: o arquivo termina cedo demais.</translation>
+    </message>
+    <message>
+        <source>This file is too large to be a replay.</source>
+        <translation>Este arquivo é grande demais para ser um replay.</translation>
+    </message>
+    <message>
+        <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
+        <translation>Este replay não se desenrola como foi gravado: foi alterado ou feito com outras regras.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged.</source>
+        <translation>Este replay está danificado.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved: %1</source>
+        <translation>Não foi possível salvar o replay: %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>

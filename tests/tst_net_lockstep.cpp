@@ -8,6 +8,7 @@
 // bare matches in virtual time.
 
 #include "game/Match.h"
+#include "game/ReplayFile.h"
 #include "net/GameView.h"
 #include "net/NetworkGame.h"
 #include "setup/MainScreen.h"
@@ -155,6 +156,7 @@ struct Outcome {
     std::int64_t stalledMs = 0;
     std::vector<Applied> applied;
     bool outOfStep = false;
+    std::string replayFile; // the round's replay as a file
 };
 
 // How a game ended, in words both ends and the local game share.
@@ -216,6 +218,7 @@ struct End : net::GameView {
         outcome.hashes = round->hashes();
         outcome.finalHash = round->finalHash().value_or(0);
         outcome.stalledMs = round->stalledMs();
+        outcome.replayFile = ReplayFile::write(round->replay());
         round->finish();
         round.reset();
     }
@@ -404,6 +407,10 @@ void NetLockstepTest::gamesStayInStep()
         QCOMPARE(a.finalHash, b.finalHash);
         QCOMPARE(a.result, b.result);
         QCOMPARE(a.score, b.score);
+        // Both ends saved the same replay file, and it plays out.
+        QVERIFY(a.replayFile == b.replayFile);
+        QVERIFY2(std::holds_alternative<Replay>(ReplayFile::read(a.replayFile)),
+                 qPrintable(QString("game %1").arg(game)));
         stalled += a.stalledMs + b.stalledMs;
         requests += int(a.applied.size());
         scores.insert(a.score);
