@@ -15,11 +15,12 @@ std::vector<QSizeF> windowSizes()
         {4905, 2985}, // mode select
         {3165, 3585}, // Custom Rules
         {4830, 3510}, // playfield
-        {4680, 2175}, // result
+        {4680, 2970}, // result, with its Watch Replay row
         {7440, 5130}, // instructions
         {6465, 2820}, // About
         {5400, 3360}, // Key test
         {5400, 3840}, // Network Play
+        {7440, 5400}, // Replay
         Options::designedSize(),
     };
 }

@@ -4,7 +4,9 @@
 
 #include "ReplayWindow.h"
 
+#include "OpenReplay.h"
 #include "RecentReplays.h"
+#include "ReplayFiles.h"
 #include "ReplayText.h"
 
 #include "audio/Audio.h"
@@ -20,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -34,12 +37,13 @@ constexpr long frameMs = 15;
 } // namespace
 
 namespace {
-// The window in twips: the field centred at the top, on whole pixels at every zoom, and two
-// rows of controls under the result and the players' line.
-constexpr double windowWidth = 8400, windowHeight = 5550;
-constexpr double fieldLeft = 1800, fieldTop = 120, fieldWidth = 4830, fieldHeight = 3510;
+// The window in twips, no larger than the largest window of the game, so that it fits the screen
+// at every zoom the others do: the field centred at the top, on whole pixels at every zoom, then
+// the result, the players' line and two rows of controls.
+constexpr double windowWidth = 7440, windowHeight = 5400;
+constexpr double fieldLeft = 1290, fieldTop = 120, fieldWidth = 4830, fieldHeight = 3510;
 constexpr double margin = 120, textWidth = windowWidth - 2 * margin;
-constexpr double rowHeight = 420, row1 = 4470, row2 = 5010;
+constexpr double rowHeight = 420, row1 = 4290, row2 = 4830;
 } // namespace
 
 ReplayWindow::ReplayWindow()
@@ -54,53 +58,45 @@ ReplayWindow::ReplayWindow()
     info_ = new QLabel(this);
     info_->setPalette(light);
     info_->setAlignment(Qt::AlignCenter);
-    place(info_, margin, 4080, textWidth, 300);
+    place(info_, margin, 3960, textWidth, 285);
     result_ = new QLabel(this);
     result_->setPalette(light);
     QFont resultFont = result_->font();
     resultFont.setBold(true);
     result_->setFont(resultFont);
     result_->setAlignment(Qt::AlignCenter);
-    place(result_, margin, 3720, textWidth, 330);
+    place(result_, margin, 3660, textWidth, 300);
 
     playButton_ = new QPushButton(this);
-    place(playButton_, margin, row1, 1200, rowHeight);
+    place(playButton_, margin, row1, 1050, rowHeight);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setAccessibleName(tr("Position"));
     // Its own arrow keys jump as the window's do.
     slider_->setSingleStep(int(jumpMs));
     slider_->setPageStep(int(jumpMs));
-    place(slider_, 1440, row1, 3600, rowHeight);
+    place(slider_, 1290, row1, 3330, rowHeight);
     timeLabel_ = new QLabel(this);
     timeLabel_->setPalette(light);
     timeLabel_->setAlignment(Qt::AlignCenter);
-    place(timeLabel_, 5100, row1, 1500, rowHeight);
-    auto* speedLabel = new QLabel(tr("S&peed:"), this);
-    speedLabel->setPalette(light);
-    speedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(speedLabel, 6600, row1, 780, rowHeight);
+    place(timeLabel_, 4680, row1, 1350, rowHeight);
     speedBox_ = new QComboBox(this);
     speedBox_->setAccessibleName(tr("Speed"));
     for (double speed : speeds)
         speedBox_->addItem(speed < 1 ? QStringLiteral("1/%1 x").arg(int(std::lround(1 / speed)))
                                      : QStringLiteral("%1 x").arg(speed));
-    speedLabel->setBuddy(speedBox_);
-    place(speedBox_, 7440, row1, 840, rowHeight);
+    speedBox_->setToolTip(tr("Speed"));
+    place(speedBox_, 6090, row1, 1230, rowHeight);
 
-    auto* gameLabel = new QLabel(tr("&Game:"), this);
-    gameLabel->setPalette(light);
-    gameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(gameLabel, margin, row2, 660, rowHeight);
     recentBox_ = new QComboBox(this);
     recentBox_->setAccessibleName(tr("Game"));
-    gameLabel->setBuddy(recentBox_);
-    place(recentBox_, 840, row2, 3300, rowHeight);
+    recentBox_->setToolTip(tr("The last games played, and a replay opened from a file"));
+    place(recentBox_, margin, row2, 2520, rowHeight);
     saveButton_ = new QPushButton(tr("&Save Replay..."), this);
-    place(saveButton_, 4260, row2, 1380, rowHeight);
+    place(saveButton_, 2760, row2, 1500, rowHeight);
     exportButton_ = new QPushButton(tr("&Export Video..."), this);
-    place(exportButton_, 5760, row2, 1440, rowHeight);
+    place(exportButton_, 4380, row2, 1560, rowHeight);
     closeButton_ = new QPushButton(tr("&Close"), this);
-    place(closeButton_, 7320, row2, 960, rowHeight);
+    place(closeButton_, 6060, row2, 1260, rowHeight);
     platform::setTabOrder(
         {playButton_, slider_, speedBox_, recentBox_, saveButton_, exportButton_, closeButton_});
 
@@ -153,6 +149,7 @@ void ReplayWindow::watch(std::shared_ptr<const Replay> replay, std::function<voi
         opened_.reset();
     replay_ = std::move(replay);
     back_ = std::move(back);
+    setNote({});
     player_.emplace(*replay_);
     picture_.setHighContrast(Forms::pingBopple().highContrast());
     info_->setText(ReplayText::mode(replay_->setup) + QStringLiteral("    ") +

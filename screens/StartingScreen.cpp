@@ -11,6 +11,7 @@
 #include "net/NetworkWindow.h"
 #include "options/Options.h"
 #include "platform/Runtime.h"
+#include "replay/OpenReplay.h"
 #include "screens/Forms.h"
 #include "setup/MainScreen.h"
 
@@ -36,8 +37,8 @@ constexpr double lines[18][4] = {
 
 } // namespace
 
-// The title screen keeps its 5850 x 4680 twips as drawn; Options and Network have a strip of
-// their own below, clear of the art, so the window is that much taller.
+// The title screen keeps its 5850 x 4680 twips as drawn; Options, Open Replay... and Network have a
+// strip of their own below, clear of the art, so the window is that much taller.
 constexpr double artHeight = 4680, stripHeight = 720;
 
 StartingScreen::StartingScreen()
@@ -77,13 +78,15 @@ StartingScreen::StartingScreen()
     // Under the columns of the buttons above.
     Command5 = makeCommandButton(this, tr("&Options"), {360, artHeight + 120, 1575, 480});
     Command6 = makeCommandButton(this, tr("&Network"), {3960, artHeight + 120, 1575, 480});
+    Command7 = makeCommandButton(this, tr("Open &Replay..."), {2160, artHeight + 120, 1575, 480});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    platform::setTabOrder({Command1, Command2, Command3, Command4, Command5, Command6});
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    platform::setTabOrder({Command1, Command2, Command3, Command4, Command5, Command7, Command6});
     Command1->setFocus();
 }
 
@@ -135,4 +138,13 @@ void StartingScreen::Command6_Click()
 {
     Hide();
     net::networkWindow().Show();
+}
+
+void StartingScreen::Command7_Click()
+{
+    const QString path = replay::chooseFileToOpen(this);
+    if (path.isEmpty())
+        return;
+    Hide();
+    replay::openFile(path, [] { Forms::startingScreen().Show(); });
 }

@@ -27,13 +27,14 @@ public:
     platform::Image Image1; // the title
     platform::FixedArray<platform::Shape, 0, 4> Shape1;
     platform::FixedArray<platform::Line, 1, 18> Line; // Line1 to Line18
-    platform::Shape Strip;                            // under Options and Network
+    platform::Shape Strip;                            // under Options, Open Replay... and Network
     QPushButton* Command1;                            // Play
     QPushButton* Command2;                            // Quit
     QPushButton* Command3;                            // How to Play
     QPushButton* Command4;                            // About
     QPushButton* Command5;                            // Options
     QPushButton* Command6;                            // Network
+    QPushButton* Command7;                            // Open Replay...
 
 protected:
     void Form_KeyDown(int keyCode, int shift) override;
@@ -46,4 +47,5 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
 };

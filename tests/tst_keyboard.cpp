@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("stops"); // from the first focus, one Tab each
         QTest::newRow("start screen")
-            << "StartingScreen"
-            << QStringList{"Play", "Quit", "How to Play", "About", "Options", "Network"};
+            << "StartingScreen" << QStringList{"Play",    "Quit",           "How to Play", "About",
+                                               "Options", "Open Replay...", "Network"};
         QTest::newRow("mode select") << "MainScreen" << QStringList{"Custom Rules", "Exit"};
         QTest::newRow("custom rules, the selected speed only")
             << "Form1"
@@ -59,7 +59,7 @@ private slots:
                            "Regeneration Time(seconds)",
                            "Balls regenerated",
                            "Balls Bounce off each other"};
-        QTest::newRow("result") << "WinForm" << QStringList{"Play Again!", "Exit"};
+        QTest::newRow("result") << "WinForm" << QStringList{"Play Again!", "Exit", "Watch Replay"};
         QTest::newRow("instructions") << "HowToPlay" << QStringList{"Back"};
     }
     void tabCycles()
@@ -85,7 +85,7 @@ private slots:
         QTest::newRow("Enter on How to Play")
             << "StartingScreen" << 2 << int(Qt::Key_Enter) << QStringList{"HowToPlay"};
         QTest::newRow("Space on Play, after a whole Tab cycle")
-            << "StartingScreen" << 6 << int(Qt::Key_Space) << QStringList{"MainScreen"};
+            << "StartingScreen" << 7 << int(Qt::Key_Space) << QStringList{"MainScreen"};
         QTest::newRow("Return on Back, after a whole Tab cycle")
             << "HowToPlay" << 1 << int(Qt::Key_Return) << QStringList{"StartingScreen"};
         QTest::newRow("Return on Custom Rules")
@@ -280,9 +280,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("stops");
-        QTest::newRow("start screen") << "StartingScreen" << 6;
+        QTest::newRow("start screen") << "StartingScreen" << 7;
         QTest::newRow("mode select") << "MainScreen" << 2;
-        QTest::newRow("result") << "WinForm" << 2;
+        QTest::newRow("result") << "WinForm" << 3;
     }
     void focusFrameShowsFromTheStart()
     {

@@ -5,17 +5,25 @@
 // Watching a game again in the replay window, as a player does: from the
 // result window, with the window's keys, on the program's clock.
 
+#include "platform/Runtime.h"
 #include "platform/Zoom.h"
 #include "replay/FieldPicture.h"
+#include "replay/OpenReplay.h"
 #include "replay/RecentReplays.h"
+#include "replay/ReplayFiles.h"
 #include "replay/ReplayText.h"
 #include "replay/ReplayWindow.h"
+#include "screens/Forms.h"
 #include "screens/PingBopple.h"
+#include "screens/StartingScreen.h"
 #include "screens/WinForm.h"
 #include "support/GameFixture.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -171,6 +179,51 @@ private slots:
         window.close();
         QVERIFY(!window.isVisible());
         QVERIFY(fx->result().isVisible());
+    }
+
+    // Saved, then opened as the program started with the file opens it: the
+    // same game, the same field at 30 s, the same end; Esc to the start screen.
+    void savedAndOpened()
+    {
+        playPartyGame();
+        const Replay game = *replay::recent().front();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.vbreplay"));
+        QCOMPARE(replay::saveReplay(path, game), std::nullopt);
+        fx->result().Command2->click();
+
+        Forms::startingScreen().Hide();
+        QVERIFY(replay::openFile(path, [] { Forms::startingScreen().Show(); }));
+        ReplayWindow& window = replayWindow();
+        QVERIFY(window.isVisible());
+        QVERIFY(*window.replay() == game);
+        key(Qt::Key_Home);
+        for (int jump = 0; jump < 6; ++jump)
+            key(Qt::Key_Right);
+        QVERIFY(window.fieldImage() == plainlyDrawn(game, 30000));
+        key(Qt::Key_End);
+        QCOMPARE(window.resultLabel()->text(), ReplayText::result(game.result));
+        key(Qt::Key_Escape);
+        QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
+        QCOMPARE(platform::takeMessages(), QStringList());
+    }
+
+    // A file that cannot be watched is refused in words, and the window it was
+    // opened from comes back.
+    void refusedFileSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.vbreplay"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a replay at all");
+        file.close();
+        Forms::startingScreen().Show();
+        Forms::startingScreen().Hide();
+        QVERIFY(!replay::openFile(path, [] { Forms::startingScreen().Show(); }));
+        QCOMPARE(platform::takeMessages(),
+                 QStringList{replay::problemText(ReplayFile::Problem::NotAReplay)});
+        QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
     }
 };
 

@@ -140,9 +140,9 @@ private slots:
         QTest::newRow("field 150") << "PingBopple" << 150 << QSize(483, 351) << "" << QRect();
         QTest::newRow("field 300") << "PingBopple" << 300 << QSize(966, 702) << "" << QRect();
         QTest::newRow("result 150")
-            << "WinForm" << 150 << QSize(468, 218) << "Play Again!" << QRect(36, 120, 158, 62);
+            << "WinForm" << 150 << QSize(468, 297) << "Play Again!" << QRect(36, 120, 158, 62);
         QTest::newRow("result 300")
-            << "WinForm" << 300 << QSize(936, 435) << "Play Again!" << QRect(72, 240, 315, 123);
+            << "WinForm" << 300 << QSize(936, 594) << "Play Again!" << QRect(72, 240, 315, 123);
         QTest::newRow("instructions 150")
             << "HowToPlay" << 150 << QSize(744, 513) << "Back" << QRect(12, 432, 158, 62);
         QTest::newRow("instructions 300")

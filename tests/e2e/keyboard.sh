@@ -44,7 +44,7 @@ sleep 0.3
 play_button "$E2E_ART/play-at-start.png"
 e2e_key Tab
 play_button "$E2E_ART/play-unfocused.png"
-e2e_key Tab Tab Tab Tab Tab
+e2e_key Tab Tab Tab Tab Tab Tab
 play_button "$E2E_ART/play-after-cycle.png"
 e2e_check "Play shows its focus frame from the start" \
     differ "$E2E_ART/play-at-start.png" "$E2E_ART/play-unfocused.png"
@@ -52,8 +52,8 @@ e2e_check "Play looks the same at the start and after a Tab cycle" \
     test "$(compare -metric AE "$E2E_ART/play-at-start.png" "$E2E_ART/play-after-cycle.png" null: 2>&1)" = 0
 
 # Each window keeps its focus between visits, as it keeps everything else.
-# Start screen: Play, Quit, How to Play, About, Options, Network, and round again.
-tab_then 6 Return modes
+# Start screen: Play, Quit, How to Play, About, Options, Open Replay..., Network, and round again.
+tab_then 7 Return modes
 # Mode select: Custom Rules, Exit.
 tab_then 2 KP_Enter custom
 # Custom Rules: nine stops from the number of balls round to it; four more reach Cancel.
@@ -67,7 +67,7 @@ tab_then 1 Return about
 # key for a moment, and the game may read that key before it hears of the new map.
 e2e_key x
 e2e_expect start
-tab_then 3 Return modes # from About round to Play
+tab_then 4 Return modes # from About round to Play
 
 # A game by keyboard: Return in a text box presses nothing; OK does.
 tab_then 1 Return custom
@@ -80,8 +80,8 @@ tab_then 3 Return custom field
 e2e_expect field
 e2e_key Escape
 e2e_expect result
-# Result: Play Again!, Exit.
-tab_then 3 Return start
+# Result: Play Again!, Exit, Watch Replay.
+tab_then 4 Return start
 # Esc backs out of every window that has a way back (the clicks leave the focus on Play).
 e2e_go start.howto instructions
 e2e_key Escape

@@ -51,7 +51,7 @@ crop_control start.play "$E2E_ART/play-unfocused.png"
 changed=$(differing "$E2E_ART/play-focused.png" "$E2E_ART/play-unfocused.png")
 e2e_check "Play shows a focus frame on the start screen ($changed pixels go with the focus)" \
     frame_seen "$changed"
-keys Tab Tab Tab Tab Tab # Quit, How to Play, About, Options, Network, and round to Play
+keys Tab Tab Tab Tab Tab Tab # Quit, How to Play, About, Options, Open Replay..., Network, and round to Play
 keys Return
 e2e_expect modes
 keys 3

@@ -9,7 +9,7 @@
 # failure names the check and the screenshot taken at that moment.
 #
 #   e2e_begin NAME GAME ARTEFACT_DIR    private X server; nothing shown yet
-#   e2e_start_game                      the game, at E2E_SCALE (1 or 2)
+#   e2e_start_game [ARGUMENT...]        the game, at E2E_SCALE (1 or 2)
 #   e2e_expect WINDOW...                wait until exactly these windows are visible
 #   e2e_click WINDOW.CONTROL            a left click on the middle of a control
 #   e2e_go WINDOW.CONTROL WINDOW...     click, then expect what it leads to
@@ -34,9 +34,10 @@ declare -A E2E_GEOMETRY=(
     [modes]="327x199+154+144"
     [custom]="211x239+189+109"
     [field]="322x234+141+123"
-    [result]="312x145+154+172"
+    [result]="312x198+154+172"
     [instructions]="496x342+182+123"
     [about]="431x188+72+128"
+    [replay]="496x360+80+80"
 )
 declare -A E2E_CAPTION=(
     [start]="Vurod Bopple"
@@ -46,6 +47,7 @@ declare -A E2E_CAPTION=(
     [result]="Vurod Bopple"
     [instructions]="Instructions"
     [about]="-"
+    [replay]="Vurod Bopple Replay"
 )
 
 # Controls as "left top width height" in logical pixels inside their window.
@@ -65,6 +67,7 @@ declare -A E2E_CONTROL=(
     [custom.cancel]="112 176 97 57"
     [result.again]="24 80 105 41"
     [result.exit]="168 80 105 41"
+    [result.replay]="103 133 105 41"
     [instructions.back]="8 288 105 41"
     [about.frame]="300 88 60 30" # bare frame, clear of every label
 )
@@ -164,7 +167,7 @@ e2e_start_game()
     E2E_CONFIG=${E2E_CONFIG:-$E2E_ART/config}
     mkdir -p "$E2E_CONFIG"
     env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
-        QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_CONFIG" "${scale[@]}" "$E2E_GAME" \
+        QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_CONFIG" "${scale[@]}" "$E2E_GAME" "$@" \
         >"$E2E_ART/game.log" 2>&1 &
     E2E_GAME_PID=$!
     echo "game started on $DISPLAY at scale $E2E_SCALE"

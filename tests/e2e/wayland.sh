@@ -201,7 +201,7 @@ check "a Party game has its balls on the screen (at best $best red patches, $bes
     test "$best" -ge 10
 
 ask key PingBopple Escape
-expect "WinForm 312x145"
+expect "WinForm 312x198"
 click WinForm "168 80 105 41" # Exit
 expect "StartingScreen 390x360"
 click StartingScreen "264 176 105 41" # Quit
