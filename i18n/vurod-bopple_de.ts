@@ -791,14 +791,116 @@
     </message>
 </context>
 <context>
+    <name>ReplayText</name>
+    <message>
+        <source>keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>computer (easy)</source>
+        <translation>Computer (leicht)</translation>
+    </message>
+    <message>
+        <source>computer (hard)</source>
+        <translation>Computer (schwer)</translation>
+    </message>
+    <message>
+        <source>computer (normal)</source>
+        <translation>Computer (normal)</translation>
+    </message>
+    <message>
+        <source>Player 1: %1    Player 2: %2</source>
+        <translation>Spieler 1: %1    Spieler 2: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, %4</source>
+        <translation>%1, %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Vurod Bopple replays (*.vbreplay)</source>
+        <translation>Vurod-Bopple-Wiederholungen (*.vbreplay)</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Wiederholung öffnen</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Wiederholung speichern</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple Replay</source>
+        <translation>Vurod Bopple – Wiederholung</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>The last games played, and a replay opened from a file</source>
+        <translation>Die letzten Spiele und eine aus einer Datei geöffnete Wiederholung</translation>
+    </message>
+    <message>
+        <source>&amp;Save Replay...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Video...</source>
+        <translation>&amp;Video exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>From a file: %1</source>
+        <translation>Aus einer Datei: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>
-        <translation>Warte an Port %1 auf den anderen Spieler …</translation>
+        <translation>Warte an Port %1 auf den anderen Spieler&#xa0;…</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation>Verbinde mit %1 …</translation>
+        <translation>Verbinde mit %1&#xa0;…</translation>
     </message>
     <message>
         <source>Connection lost: the other player is gone.</source>
@@ -834,11 +936,11 @@
     </message>
     <message>
         <source>Waiting for the other player...</source>
-        <translation>Warte auf den anderen Spieler …</translation>
+        <translation>Warte auf den anderen Spieler&#xa0;…</translation>
     </message>
     <message>
         <source>Connected to %1, round trip %2 ms.</source>
-        <translation>Verbunden mit %1, Ping %2 ms.</translation>
+        <translation>Verbunden mit %1, Ping %2&#xa0;ms.</translation>
     </message>
     <message>
         <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
@@ -883,6 +985,10 @@
         <source>&amp;Network</source>
         <translation>&amp;Netzwerk</translation>
     </message>
+    <message>
+        <source>Open &amp;Replay...</source>
+        <translation>&amp;Wiederholung...</translation>
+    </message>
 </context>
 <context>
     <name>WinForm</name>
@@ -909,6 +1015,10 @@
     <message>
         <source>Player 1 %1 : %2 Player 2</source>
         <translation>Spieler 1 %1 : %2 Spieler 2</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay</source>
+        <translation>&amp;Wiederholung</translation>
     </message>
 </context>
 </TS>

@@ -791,6 +791,108 @@
     </message>
 </context>
 <context>
+    <name>ReplayText</name>
+    <message>
+        <source>keys</source>
+        <translation>teclado</translation>
+    </message>
+    <message>
+        <source>gamepad</source>
+        <translation>mando</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>computer (easy)</source>
+        <translation>ordenador (fácil)</translation>
+    </message>
+    <message>
+        <source>computer (hard)</source>
+        <translation>ordenador (difícil)</translation>
+    </message>
+    <message>
+        <source>computer (normal)</source>
+        <translation>ordenador (normal)</translation>
+    </message>
+    <message>
+        <source>Player 1: %1    Player 2: %2</source>
+        <translation>Jugador 1: %1    Jugador 2: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, %4</source>
+        <translation>%1, %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Vurod Bopple replays (*.vbreplay)</source>
+        <translation>Repeticiones de Vurod Bopple (*.vbreplay)</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir repetición</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple Replay</source>
+        <translation>Vurod Bopple – Repetición</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>The last games played, and a replay opened from a file</source>
+        <translation>Las últimas partidas y una repetición abierta desde un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Replay...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Video...</source>
+        <translation>E&amp;xportar vídeo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>From a file: %1</source>
+        <translation>Desde un archivo: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>
@@ -883,6 +985,10 @@
         <source>&amp;Network</source>
         <translation>&amp;Red</translation>
     </message>
+    <message>
+        <source>Open &amp;Replay...</source>
+        <translation>&amp;Repetición...</translation>
+    </message>
 </context>
 <context>
     <name>WinForm</name>
@@ -909,6 +1015,10 @@
     <message>
         <source>Player 1 %1 : %2 Player 2</source>
         <translation>Jugador 1 %1 : %2 Jugador 2</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay</source>
+        <translation>&amp;Ver repetición</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@
     <name>EnetTransport</name>
     <message>
         <source>Port %1 is in use or reserved: try another port.</source>
-        <translation>Le port %1 est occupé ou réservé : essayez-en un autre.</translation>
+        <translation>Le port %1 est occupé ou réservé&#xa0;: essayez-en un autre.</translation>
     </message>
     <message>
         <source>%1 could not be looked up in time.</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>%1 has no IPv4 address; network play needs one.</source>
-        <translation>%1 n’a pas d’adresse IPv4 ; le jeu en réseau en exige une.</translation>
+        <translation>%1 n’a pas d’adresse IPv4&#xa0;; le jeu en réseau en exige une.</translation>
     </message>
     <message>
         <source>%1 could not be found. Check the name or address.</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Port :</translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>A&amp;dresse :</translation>
+        <translation>A&amp;dresse&#xa0;:</translation>
     </message>
     <message>
         <source>Port to join</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation>P&amp;ort :</translation>
+        <translation>P&amp;ort&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
@@ -791,6 +791,108 @@
     </message>
 </context>
 <context>
+    <name>ReplayText</name>
+    <message>
+        <source>keys</source>
+        <translation>clavier</translation>
+    </message>
+    <message>
+        <source>gamepad</source>
+        <translation>manette</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>réseau</translation>
+    </message>
+    <message>
+        <source>computer (easy)</source>
+        <translation>ordinateur (facile)</translation>
+    </message>
+    <message>
+        <source>computer (hard)</source>
+        <translation>ordinateur (difficile)</translation>
+    </message>
+    <message>
+        <source>computer (normal)</source>
+        <translation>ordinateur (normal)</translation>
+    </message>
+    <message>
+        <source>Player 1: %1    Player 2: %2</source>
+        <translation>Joueur 1 : %1    Joueur 2 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, %4</source>
+        <translation>%1, %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Vurod Bopple replays (*.vbreplay)</source>
+        <translation>Ralentis de Vurod Bopple (*.vbreplay)</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Ouvrir un ralenti</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Enregistrer le ralenti</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple Replay</source>
+        <translation>Vurod Bopple – Ralenti</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>The last games played, and a replay opened from a file</source>
+        <translation>Les dernières parties, et un ralenti ouvert depuis un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save Replay...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Video...</source>
+        <translation>E&amp;xporter la vidéo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>From a file: %1</source>
+        <translation>Depuis un fichier : %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>
@@ -802,11 +904,11 @@
     </message>
     <message>
         <source>Connection lost: the other player is gone.</source>
-        <translation>Connexion perdue : l’autre joueur est parti.</translation>
+        <translation>Connexion perdue&#xa0;: l’autre joueur est parti.</translation>
     </message>
     <message>
         <source>The other player&apos;s game sent something this one does not understand, so the connection was closed.</source>
-        <translation>Le jeu de l’autre joueur a envoyé des données incompréhensibles ; la connexion a été fermée.</translation>
+        <translation>Le jeu de l’autre joueur a envoyé des données incompréhensibles&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>The other player&apos;s game speaks network version %1; this one speaks version %2. Both players need the same version.</source>
@@ -814,7 +916,7 @@
     </message>
     <message>
         <source>The other player&apos;s game sent something this one did not expect, so the connection was closed.</source>
-        <translation>Le jeu de l’autre joueur a envoyé des données inattendues ; la connexion a été fermée.</translation>
+        <translation>Le jeu de l’autre joueur a envoyé des données inattendues&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>The other player left the game.</source>
@@ -822,11 +924,11 @@
     </message>
     <message>
         <source>The two games went out of step, so the game has ended.</source>
-        <translation>Les deux jeux se sont désynchronisés ; la partie est terminée.</translation>
+        <translation>Les deux jeux se sont désynchronisés&#xa0;; la partie est terminée.</translation>
     </message>
     <message>
         <source>The other player&apos;s game could not understand this one, so the connection was closed.</source>
-        <translation>Le jeu de l’autre joueur n’a pas compris celui-ci ; la connexion a été fermée.</translation>
+        <translation>Le jeu de l’autre joueur n’a pas compris celui-ci&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>The host already has another player.</source>
@@ -838,11 +940,11 @@
     </message>
     <message>
         <source>Connected to %1, round trip %2 ms.</source>
-        <translation>Connecté à %1, ping %2 ms.</translation>
+        <translation>Connecté à %1, ping %2&#xa0;ms.</translation>
     </message>
     <message>
         <source>Connected to %1, round trip %2 ms. You play the bottom paddle; the host is choosing the game.</source>
-        <translation>Connecté à %1, ping %2 ms. Vous jouez la raquette du bas ; l’hôte choisit la partie.</translation>
+        <translation>Connecté à %1, ping %2 ms. Vous jouez la raquette du bas&#xa0;; l’hôte choisit la partie.</translation>
     </message>
     <message>
         <source>Player 2 joined from %1, round trip %2 ms. Choose the game.</source>
@@ -883,6 +985,10 @@
         <source>&amp;Network</source>
         <translation>&amp;Réseau</translation>
     </message>
+    <message>
+        <source>Open &amp;Replay...</source>
+        <translation>&amp;Ralenti...</translation>
+    </message>
 </context>
 <context>
     <name>WinForm</name>
@@ -909,6 +1015,10 @@
     <message>
         <source>Player 1 %1 : %2 Player 2</source>
         <translation>Joueur 1 %1 : %2 Joueur 2</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay</source>
+        <translation>&amp;Voir le ralenti</translation>
     </message>
 </context>
 </TS>

@@ -792,6 +792,108 @@
     </message>
 </context>
 <context>
+    <name>ReplayText</name>
+    <message>
+        <source>keys</source>
+        <translation>klawiatura</translation>
+    </message>
+    <message>
+        <source>gamepad</source>
+        <translation>gamepad</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>sieć</translation>
+    </message>
+    <message>
+        <source>computer (easy)</source>
+        <translation>komputer (łatwy)</translation>
+    </message>
+    <message>
+        <source>computer (hard)</source>
+        <translation>komputer (trudny)</translation>
+    </message>
+    <message>
+        <source>computer (normal)</source>
+        <translation>komputer (normalny)</translation>
+    </message>
+    <message>
+        <source>Player 1: %1    Player 2: %2</source>
+        <translation>Gracz 1: %1    Gracz 2: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, %4</source>
+        <translation>%1, %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Vurod Bopple replays (*.vbreplay)</source>
+        <translation>Powtórki Vurod Bopple (*.vbreplay)</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Otwórz powtórkę</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Zapisz powtórkę</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple Replay</source>
+        <translation>Vurod Bopple – Powtórka</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Boisko</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>The last games played, and a replay opened from a file</source>
+        <translation>Ostatnie gry i powtórka otwarta z pliku</translation>
+    </message>
+    <message>
+        <source>&amp;Save Replay...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Video...</source>
+        <translation>&amp;Eksportuj wideo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>From a file: %1</source>
+        <translation>Z pliku: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>
@@ -884,6 +986,10 @@
         <source>&amp;Network</source>
         <translation>&amp;Sieć</translation>
     </message>
+    <message>
+        <source>Open &amp;Replay...</source>
+        <translation>&amp;Powtórka...</translation>
+    </message>
 </context>
 <context>
     <name>WinForm</name>
@@ -910,6 +1016,10 @@
     <message>
         <source>Player 1 %1 : %2 Player 2</source>
         <translation>Gracz 1 %1 : %2 Gracz 2</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay</source>
+        <translation>&amp;Obejrzyj powtórkę</translation>
     </message>
 </context>
 </TS>

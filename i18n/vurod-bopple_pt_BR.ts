@@ -791,6 +791,108 @@
     </message>
 </context>
 <context>
+    <name>ReplayText</name>
+    <message>
+        <source>keys</source>
+        <translation>teclado</translation>
+    </message>
+    <message>
+        <source>gamepad</source>
+        <translation>controle</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>rede</translation>
+    </message>
+    <message>
+        <source>computer (easy)</source>
+        <translation>computador (fácil)</translation>
+    </message>
+    <message>
+        <source>computer (hard)</source>
+        <translation>computador (difícil)</translation>
+    </message>
+    <message>
+        <source>computer (normal)</source>
+        <translation>computador (normal)</translation>
+    </message>
+    <message>
+        <source>Player 1: %1    Player 2: %2</source>
+        <translation>Jogador 1: %1    Jogador 2: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, %4</source>
+        <translation>%1, %2 : %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>Vurod Bopple replays (*.vbreplay)</source>
+        <translation>Replays do Vurod Bopple (*.vbreplay)</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir replay</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Salvar replay</translation>
+    </message>
+    <message>
+        <source>Vurod Bopple Replay</source>
+        <translation>Vurod Bopple – Replay</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>The last games played, and a replay opened from a file</source>
+        <translation>As últimas partidas e um replay aberto de um arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Replay...</source>
+        <translation>&amp;Salvar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Video...</source>
+        <translation>E&amp;xportar vídeo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>From a file: %1</source>
+        <translation>De um arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Waiting for the other player on port %1...</source>
@@ -883,6 +985,10 @@
         <source>&amp;Network</source>
         <translation>&amp;Rede</translation>
     </message>
+    <message>
+        <source>Open &amp;Replay...</source>
+        <translation>&amp;Replay...</translation>
+    </message>
 </context>
 <context>
     <name>WinForm</name>
@@ -909,6 +1015,10 @@
     <message>
         <source>Player 1 %1 : %2 Player 2</source>
         <translation>Jogador 1 %1 : %2 Jogador 2</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Replay</source>
+        <translation>&amp;Ver replay</translation>
     </message>
 </context>
 </TS>

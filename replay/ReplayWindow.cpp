@@ -318,7 +318,19 @@ void ReplayWindow::Form_Unload()
     goBack();
 }
 
-void ReplayWindow::saveReplay() {}
+void ReplayWindow::saveReplay()
+{
+    if (!replay_)
+        return;
+    setPlaying(false);
+    const QString path = replay::chooseFileToSave(this);
+    if (path.isEmpty())
+        return;
+    if (const auto problem = replay::saveReplay(path, *replay_))
+        platform::MsgBox(*problem);
+    else
+        setNote(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
+}
 
 void ReplayWindow::exportVideo() {}
 
