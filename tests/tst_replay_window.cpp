@@ -5,6 +5,7 @@
 // Watching a game again in the replay window, as a player does: from the
 // result window, with the window's keys, on the program's clock.
 
+#include "audio/Audio.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
 #include "replay/FieldPicture.h"
@@ -27,6 +28,24 @@
 #include <QTest>
 
 namespace {
+
+// Sounds as a backend plays them: counted.
+int soundsPlayed = 0;
+class CountingVoice : public audio::Voice {
+public:
+    void play() override { ++soundsPlayed; }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void setVolume(float) override {}
+};
+class CountingBackend : public audio::Backend {
+public:
+    bool hasOutput() const override { return true; }
+    std::unique_ptr<audio::Voice> voice(audio::Sound) override
+    {
+        return std::make_unique<CountingVoice>();
+    }
+};
 
 // The field a plain run of the game draws at `position` of game time.
 QImage plainlyDrawn(const Replay& replay, std::int64_t position, int zoom = 100)
@@ -162,6 +181,38 @@ private slots:
         key(Qt::Key_P);
         QVERIFY(window.isPlaying());
         QVERIFY(window.position() < 100);
+    }
+
+    // The game's sounds play at normal speed only: the countdown and the serve
+    // are heard at 1 x, and nothing at 2 x or at a quarter.
+    void soundsAtNormalSpeedOnly_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("1 x") << 0 << true;
+        QTest::newRow("2 x") << 1 << false;
+        QTest::newRow("1/4 x") << -2 << false;
+    }
+    void soundsAtNormalSpeedOnly()
+    {
+        QFETCH(int, steps);
+        QFETCH(bool, heard);
+        audio::setBackendMaker([] { return std::make_unique<CountingBackend>(); });
+        audio::apply(true, 100);
+        QTRY_VERIFY(audio::player());
+        playPartyGame();
+        fx->result().Command3->click();
+        for (int i = 0; i < std::abs(steps); ++i)
+            key(steps < 0 ? Qt::Key_Minus : Qt::Key_Plus);
+        key(Qt::Key_Home);
+        QCoreApplication::processEvents(); // the game's own last sounds
+        soundsPlayed = 0;
+        fx->clock().advance(4000);
+        QCoreApplication::processEvents(); // the player plays what a step asked after it
+        const int played = soundsPlayed;
+        audio::apply(false, 100);
+        audio::setBackendMaker({});
+        QCOMPARE(played > 0, heard);
     }
 
     // The last ten games are listed, newest first; the close box goes back.
