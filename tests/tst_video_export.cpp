@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 Orvandel
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A replay exported as a video through the real FFmpeg: what players and
+// browsers will open, frames as the field drew them, sounds at their moments.
+#include "audio/EventSounds.h"
+#include "audio/module/Pcm.h"
+#include "game/ReplayPlayer.h"
+#include "platform/Fonts.h"
+#include "replay/FieldPicture.h"
+#include "replay/VideoExport.h"
+#include "replay/VideoSoundtrack.h"
+#include "setup/MainScreen.h"
+#include "support/RandomGames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+using Input = Match::Input;
+
+// A Party game with both players at their keys, no pause: to the clock's
+// end, or to an Esc at `escAt` (ms of game time) when one is given.
+std::shared_ptr<const Replay> partyGame(std::int64_t escAt = -1)
+{
+    Match match;
+    match.random.seed(2024);
+    Replay replay = replay::beginning("test", MainScreen::party, match, {});
+    Match::Events events;
+    match.start(replay.setup, &events);
+    const std::int64_t start = match.now();
+    auto inputs = randomgames::randomInputs(2024, 70000);
+    std::erase_if(inputs, [](const Match::TimedInput& input) {
+        return input.input.kind == Input::Pause || input.input.kind == Input::End;
+    });
+    if (escAt >= 0)
+        inputs.insert(std::upper_bound(inputs.begin(), inputs.end(), escAt,
+                                       [](std::int64_t at, const Match::TimedInput& input) {
+                                           return at < input.at;
+                                       }),
+                      {escAt, {Input::End}});
+    for (const Match::TimedInput& input : inputs) {
+        match.advanceBefore(start + input.at, &events);
+        if (match.over)
+            break;
+        replay.inputs.push_back(match.timed(input.input));
+        match.apply(input.input, &events);
+    }
+    while (!match.over && match.step(match.now() + 3600000, &events)) {
+    }
+    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
+        return event.kind == GameEventKind::GameEnd;
+    });
+    if (end != events.end())
+        replay.result = replay::resultOf(match, *end);
+    return std::make_shared<const Replay>(std::move(replay));
+}
+
+const std::shared_ptr<const Replay>& wholeParty()
+{
+    static const auto game = partyGame();
+    return game;
+}
+
+QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// Runs an export to its end; the finished() arguments.
+std::pair<bool, QString> exported(VideoExport& video, const QString& path)
+{
+    QSignalSpy done(&video, &VideoExport::finished);
+    video.start(path);
+    if (!done.wait(180000))
+        return {false, QStringLiteral("no answer")};
+    return {done.at(0).at(0).toBool(), done.at(0).at(1).toString()};
+}
+
+// Peak signal to noise, in dB, of the brightness (BT.601 luma, as video
+// measures it) or of the three colour channels.
+double psnr(const QImage& a, const QImage& b, bool luma)
+{
+    const auto y = [](QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); };
+    double squares = 0;
+    for (int row = 0; row < a.height(); ++row)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, row), q = b.pixel(x, row);
+            if (luma)
+                squares += (y(p) - y(q)) * (y(p) - y(q));
+            else
+                for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                    squares += double(d) * d;
+        }
+    const double mse = squares / ((luma ? 1.0 : 3.0) * a.width() * a.height());
+    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// How long a sound plays, in ms.
+std::int64_t lengthMs(audio::Sound sound)
+{
+    QFile file(QString::fromLatin1(audio::soundResource(sound)));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return std::int64_t(audio::decodeWav(file.readAll()).samples.size()) / 48 + 1;
+}
+
+// Entries of a folder, hidden ones too.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+[[maybe_unused]] bool processGone(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) != 0;
+}
+
+} // namespace
+
+class VideoExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        platform::registerFontSubstitutions();
+        QVERIFY2(videoExportUnavailable().isEmpty(), "scripts/deps test installs FFmpeg");
+        // The countdown, then 61 s of clock to the result.
+        QCOMPARE(wholeParty()->duration(), 64000);
+    }
+
+    void wholeGame_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("highContrast");
+        QTest::newRow("100 %") << 100 << false;
+        QTest::newRow("150 %, odd size, high contrast") << 150 << true;
+    }
+    // A whole game: the file's kind, its length, its pictures and its sound.
+    void wholeGame()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, highContrast);
+        const Replay& replay = *wholeParty();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.webm"));
+        // An older video of that name gives way.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+
+        VideoExport video(wholeParty(), zoom, highContrast);
+        const QSize field = FieldPicture::sizeAt(zoom);
+        QCOMPARE(video.frameSize(),
+                 QSize(field.width() + field.width() % 2, field.height() + field.height() % 2));
+        const auto [ok, message] = exported(video, path);
+        QVERIFY2(ok, qPrintable(message));
+        QVERIFY(message.contains(path));
+        QCOMPARE(entries(dir.path()), QStringList{"game.webm"});
+
+        // What a player or a browser sees in it.
+        const QJsonObject probe =
+            QJsonDocument::fromJson(run("ffprobe", {"-v", "error", "-show_entries",
+                                                    "format=format_name,duration:stream=codec_"
+                                                    "name,codec_type,width,height,sample_rate",
+                                                    "-of", "json", path}))
+                .object();
+        QVERIFY(probe["format"]["format_name"].toString().split(',').contains("webm"));
+        QCOMPARE(run("ffprobe", {"-v", "error", "-show_entries", "format=format_name", "-of",
+                                 "default=nw=1:nk=1", path})
+                     .trimmed(),
+                 QByteArray("matroska,webm"));
+        const double seconds = probe["format"]["duration"].toString().toDouble();
+        QVERIFY2(std::abs(seconds - replay.duration() / 1000.0) <= 0.1,
+                 qPrintable(QString::number(seconds)));
+        const QJsonArray streams = probe["streams"].toArray();
+        QCOMPARE(streams.size(), 2);
+        for (const QJsonValue stream : streams) {
+            if (stream["codec_type"] == "video") {
+                QCOMPARE(stream["codec_name"].toString(), QStringLiteral("vp9"));
+                QCOMPARE(stream["width"].toInt(), video.frameSize().width());
+                QCOMPARE(stream["height"].toInt(), video.frameSize().height());
+            } else {
+                QCOMPARE(stream["codec_type"].toString(), QStringLiteral("audio"));
+                QCOMPARE(stream["codec_name"].toString(), QStringLiteral("opus"));
+                QCOMPARE(stream["sample_rate"].toString(), QStringLiteral("48000"));
+            }
+        }
+
+        // Frames as the field draws the match at their moments: the
+        // countdown, play, a busy field and the last frame.
+        const int last = video.frameCount() - 1;
+        const std::vector<int> frames{45, 200, 900, 1500, last};
+        QStringList pick;
+        for (int k : frames)
+            pick << QStringLiteral("eq(n\\,%1)").arg(k);
+        const QByteArray decoded =
+            run("ffmpeg", {"-v", "error", "-i", path, "-vf", "select=" + pick.join('+'), "-vsync",
+                           "0", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+        const QSize size = video.frameSize();
+        const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+        QCOMPARE(decoded.size(), frameBytes * qsizetype(frames.size()));
+        ReplayPlayer player(replay);
+        FieldPicture picture;
+        picture.setHighContrast(highContrast);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            player.seek(VideoExport::frameTime(frames[i]));
+            picture.show(player.match());
+            const QImage drawn = picture.image(zoom);
+            const QImage got =
+                QImage(reinterpret_cast<const uchar*>(decoded.constData()) +
+                           frameBytes * qsizetype(i),
+                       size.width(), size.height(), size.width() * 3, QImage::Format_RGB888)
+                    .copy(QRect(QPoint(), drawn.size()));
+            // The picture itself is near perfect; its colours are shared by
+            // 2 x 2 pixels in the video, which costs white text on the dark
+            // walls some colour at their edges (a swap of red and blue, or a
+            // picture of another moment, costs far more).
+            const double luma = psnr(drawn, got, true), colour = psnr(drawn, got, false);
+            qInfo("frame %d at %lld ms: PSNR %.1f dB luma, %.1f dB RGB", frames[i],
+                  qlonglong(VideoExport::frameTime(frames[i])), luma, colour);
+            QVERIFY2(luma >= 35.0 && colour >= 28.0, qPrintable(QString::number(frames[i])));
+        }
+
+        // The sounds, each where its event happened.
+        const QByteArray pcm = run("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a", "-f",
+                                              "s16le", "-ac", "1", "-ar", "48000", "-"});
+        const auto* samples = reinterpret_cast<const std::int16_t*>(pcm.constData());
+        const std::int64_t count = pcm.size() / 2;
+        QVERIFY(std::abs(count - replay.duration() * 48) <= 4800);
+        // Loudness of each millisecond.
+        std::vector<double> loud(std::size_t(count / 48));
+        for (std::size_t ms = 0; ms < loud.size(); ++ms) {
+            double sum = 0;
+            for (int i = 0; i < 48; ++i)
+                sum +=
+                    double(samples[ms * 48 + std::size_t(i)]) * samples[ms * 48 + std::size_t(i)];
+            loud[ms] = std::sqrt(sum / 48);
+        }
+        const auto events = videosound::timedEvents(replay);
+        int checked = 0, countdown = 0;
+        std::int64_t worst = 0;
+        for (auto it = events.begin(); it != events.end();) {
+            // The events of one moment sound together.
+            const std::int64_t at = it->at;
+            bool signal = false;
+            for (; it != events.end() && it->at == at; ++it)
+                signal = signal || it->event.kind == GameEventKind::Countdown ||
+                         it->event.kind == GameEventKind::Go;
+            // Alone: nothing else within 150 ms after, and every sound
+            // before it over by 150 ms before.
+            const bool alone = std::none_of(events.begin(), events.end(), [&](const auto& other) {
+                const std::int64_t end = other.at + lengthMs(audio::soundOf(other.event));
+                return other.at != at && other.at < at + 150 && end > at - 150;
+            });
+            if (!alone || at < 100 || at + 30 >= std::int64_t(loud.size()))
+                continue;
+            // The first millisecond near the moment much louder than the
+            // quiet before it.
+            double before = 0;
+            for (std::int64_t ms = at - 100; ms < at - 30; ++ms)
+                before = std::max(before, loud[std::size_t(ms)]);
+            std::int64_t onset = -1;
+            for (std::int64_t ms = at - 30; ms < at + 30 && onset < 0; ++ms)
+                if (loud[std::size_t(ms)] > std::max(300.0, 3 * before))
+                    onset = ms;
+            QVERIFY2(
+                onset >= 0 && std::abs(onset - at) <= 20,
+                qPrintable(QStringLiteral("events at %1 ms heard at %2 ms").arg(at).arg(onset)));
+            worst = std::max(worst, std::abs(onset - at));
+            ++checked;
+            countdown += signal;
+        }
+        qInfo("%d lone moments heard on time (%d countdown or go), worst %lld ms off", checked,
+              countdown, qlonglong(worst));
+        QCOMPARE(countdown, 3); // 3, 2, 1 and go: the first digit is at 0
+        QVERIFY(checked >= 10);
+    }
+};
+
+QTEST_MAIN(VideoExportTest)
+#include "tst_video_export.moc"
