@@ -15,6 +15,7 @@
 #include "support/RandomGames.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -75,6 +77,46 @@ const std::shared_ptr<const Replay>& wholeParty()
     static const auto game = partyGame();
     return game;
 }
+
+// Ended with Esc after five seconds: for what does not need a whole game.
+const std::shared_ptr<const Replay>& shortParty()
+{
+    static const auto game = partyGame(5000);
+    return game;
+}
+
+// A file holding `bytes`.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// The sound tracks waiting in the temporary folder.
+QStringList soundTracks()
+{
+    return QDir::temp().entryList({QStringLiteral("vurod-bopple-*.wav")}, QDir::Files);
+}
+
+// PATH as a test sets it, until the end of the test.
+class PathForTest {
+public:
+    explicit PathForTest(const QByteArray& path)
+        : old_(qgetenv("PATH"))
+    {
+        qputenv("PATH", path);
+    }
+    ~PathForTest() { qputenv("PATH", old_); }
+
+private:
+    QByteArray old_;
+};
 
 QByteArray run(const QString& program, const QStringList& arguments)
 {
@@ -131,7 +173,7 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-[[maybe_unused]] bool processGone(qint64 pid)
+bool processGone(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) != 0;
 }
@@ -166,9 +208,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("game.webm"));
         // An older video of that name gives way.
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
-        old.close();
+        QVERIFY(writeFile(path, "old"));
 
         VideoExport video(wholeParty(), zoom, highContrast);
         const QSize field = FieldPicture::sizeAt(zoom);
@@ -296,6 +336,125 @@ private slots:
               countdown, qlonglong(worst));
         QCOMPARE(countdown, 3); // 3, 2, 1 and go: the first digit is at 0
         QVERIFY(checked >= 10);
+    }
+
+    // Cancel halfway: FFmpeg gone, no file, the old video untouched; the
+    // event loop ran on all along.
+    void cancel()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("game.webm"));
+        QVERIFY(writeFile(path, "old"));
+        const QStringList tracks = soundTracks();
+
+        VideoExport video(wholeParty(), 100, false);
+        QSignalSpy progress(&video, &VideoExport::progress);
+        QSignalSpy done(&video, &VideoExport::finished);
+        QElapsedTimer clock;
+        qint64 lastTick = 0, longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+            lastTick = clock.elapsed();
+        });
+        clock.start();
+        ticker.start();
+        video.start(path);
+        QVERIFY(video.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !progress.isEmpty() && progress.last().at(0).toInt() >= video.frameCount() / 2, 60000);
+        QVERIFY(progress.last().at(0).toInt() < video.frameCount());
+        QCOMPARE(progress.last().at(1).toInt(), video.frameCount());
+        // The timer ticked on while frames were drawn and written.
+        QVERIFY2(longestGap <= 200, qPrintable(QString::number(longestGap)));
+        const qint64 encoder = video.encoderId();
+        QVERIFY(encoder > 0);
+        QVERIFY(!processGone(encoder));
+
+        video.cancel();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QVERIFY(!video.isRunning());
+        QVERIFY(processGone(encoder));
+        QCOMPARE(entries(dir.path()), QStringList{"game.webm"});
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QCOMPARE(soundTracks(), tracks);
+        // Nothing comes after.
+        QTest::qWait(100);
+        QCOMPARE(done.count(), 1);
+    }
+
+    // Without FFmpeg the game runs on; an export says why it cannot be.
+    void withoutFfmpeg()
+    {
+        PathForTest path("/nonexistent");
+        QCOMPARE(videoExportUnavailable(),
+                 QStringLiteral("Exporting a video needs FFmpeg, which is not installed."));
+        QTemporaryDir dir;
+        VideoExport video(shortParty(), 100, false);
+        const auto [ok, message] = exported(video, dir.filePath(QStringLiteral("game.webm")));
+        QVERIFY(!ok);
+        QCOMPARE(message, videoExportUnavailable());
+        QCOMPARE(entries(dir.path()), QStringList());
+    }
+
+    void failure_data()
+    {
+        QTest::addColumn<QString>("encoder"); // a stand-in for FFmpeg; empty: the real one
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no such folder") << QString() << "missing/game.webm"
+                                        << "missing";
+        QTest::newRow("refuses at once") << "echo 'no VP9 here' >&2; exit 1"
+                                         << "game.webm"
+                                         << "FFmpeg stopped with an error: no VP9 here";
+        QTest::newRow("gives up midway")
+            << "head -c 2000000 >/dev/null; echo 'disk full' >&2; exit 1"
+            << "game.webm"
+            << "FFmpeg stopped with an error: disk full";
+        QTest::newRow("dies midway") << "head -c 2000000 >/dev/null; kill -9 $$"
+                                     << "game.webm"
+                                     << "FFmpeg stopped with an error.";
+    }
+    // A failed export says why and leaves what was there as it was.
+    void failure()
+    {
+        QFETCH(QString, encoder);
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        QTemporaryDir dir, bin;
+        std::optional<PathForTest> path;
+        if (!encoder.isEmpty()) {
+            const QString program = bin.filePath(QStringLiteral("ffmpeg"));
+            QVERIFY(writeFile(program, "#!/bin/sh\n" + encoder.toUtf8() + "\n"));
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+            path.emplace(bin.path().toUtf8() + ':' + qgetenv("PATH"));
+            QVERIFY(writeFile(dir.filePath(name), "old"));
+        }
+        const QStringList before = entries(dir.path()), tracks = soundTracks();
+        VideoExport video(wholeParty(), 100, false);
+        const auto [ok, message] = exported(video, dir.filePath(name));
+        QVERIFY(!ok);
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QCOMPARE(entries(dir.path()), before);
+        if (!encoder.isEmpty())
+            QCOMPARE(readFile(dir.filePath(name)), QByteArray("old"));
+        QCOMPARE(soundTracks(), tracks);
+    }
+
+    // A name that looks like one of FFmpeg's options is still a file name.
+    void nameLikeAnOption()
+    {
+        QTemporaryDir dir;
+        const QString here = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        VideoExport video(shortParty(), 100, false);
+        const auto [ok, message] = exported(video, QStringLiteral("-y.webm"));
+        QDir::setCurrent(here);
+        QVERIFY2(ok, qPrintable(message));
+        QCOMPARE(entries(dir.path()), QStringList{"-y.webm"});
+        QVERIFY(readFile(dir.filePath(QStringLiteral("-y.webm"))).startsWith("\x1a\x45\xdf\xa3"));
     }
 };
 
