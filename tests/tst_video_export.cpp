@@ -33,43 +33,11 @@
 
 namespace {
 
-using Input = Match::Input;
-
-// A Party game with both players at their keys, no pause: to the clock's
-// end, or to an Esc at `escAt` (ms of game time) when one is given.
+// A Party game with both players at their keys, to the clock's end or to an
+// Esc at `escAt`.
 std::shared_ptr<const Replay> partyGame(std::int64_t escAt = -1)
 {
-    Match match;
-    match.random.seed(2024);
-    Replay replay = replay::beginning("test", MainScreen::party, match, {});
-    Match::Events events;
-    match.start(replay.setup, &events);
-    const std::int64_t start = match.now();
-    auto inputs = randomgames::randomInputs(2024, 70000);
-    std::erase_if(inputs, [](const Match::TimedInput& input) {
-        return input.input.kind == Input::Pause || input.input.kind == Input::End;
-    });
-    if (escAt >= 0)
-        inputs.insert(std::upper_bound(inputs.begin(), inputs.end(), escAt,
-                                       [](std::int64_t at, const Match::TimedInput& input) {
-                                           return at < input.at;
-                                       }),
-                      {escAt, {Input::End}});
-    for (const Match::TimedInput& input : inputs) {
-        match.advanceBefore(start + input.at, &events);
-        if (match.over)
-            break;
-        replay.inputs.push_back(match.timed(input.input));
-        match.apply(input.input, &events);
-    }
-    while (!match.over && match.step(match.now() + 3600000, &events)) {
-    }
-    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEventKind::GameEnd;
-    });
-    if (end != events.end())
-        replay.result = replay::resultOf(match, *end);
-    return std::make_shared<const Replay>(std::move(replay));
+    return std::make_shared<const Replay>(randomgames::atTheKeys(MainScreen::party, 2024, escAt));
 }
 
 const std::shared_ptr<const Replay>& wholeParty()
