@@ -113,6 +113,7 @@ void VideoExport::start(const QString& path)
         return;
     running_ = true;
     next_ = 0;
+    told_.invalidate();
     encoderErrors_.clear();
     target_ = QFileInfo(path).absoluteFilePath();
     // Failures come the way success does: from the event loop, after start().
@@ -176,8 +177,12 @@ void VideoExport::feed()
         encoder_.closeWriteChannel();
     else if (!pipeFull())
         feeder_.start(); // after the events that waited
-    if (next_ != before)
+    // A tenth of a second is often enough to tell: a modal progress dialog
+    // handles events on each value it is given.
+    if (next_ != before && (next_ == frames_ || !told_.isValid() || told_.elapsed() >= 100)) {
+        told_.start();
         emit progress(next_, frames_);
+    }
 }
 
 void VideoExport::encoderFinished(int exitCode, QProcess::ExitStatus status)

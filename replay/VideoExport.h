@@ -82,6 +82,7 @@ private:
     QProcess encoder_;
     QByteArray encoderErrors_;
     QTimer feeder_;
+    QElapsedTimer told_; // since progress was last told
 };
 
 // Why a video cannot be made on this machine, in words; empty when it can.

@@ -14,13 +14,18 @@
 #include "setup/MainScreen.h"
 #include "support/RandomGames.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -423,6 +428,61 @@ private slots:
         QVERIFY2(ok, qPrintable(message));
         QCOMPARE(entries(dir.path()), QStringList{"-y.webm"});
         QVERIFY(readFile(dir.filePath(QStringLiteral("-y.webm"))).startsWith("\x1a\x45\xdf\xa3"));
+    }
+
+    // From the replay window's button: the file dialog offers a name, the
+    // progress dialog runs while the window stays live, a box says where the
+    // video went.
+    void fromTheWindow()
+    {
+        QTemporaryDir dir;
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString offered, filter;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            answer.stop();
+            offered = files->selectedFiles().value(0);
+            filter = files->selectedNameFilter();
+            // No suffix typed: the video gets its own.
+            files->selectFile(dir.filePath(QStringLiteral("my game")));
+            static_cast<QDialog*>(files)->accept();
+        });
+        answer.start();
+        const QDateTime before = QDateTime::currentDateTime();
+        exportVideo(&window, wholeParty(), 100, false);
+        QVERIFY(offered == QDir::cleanPath(offered) &&
+                (QFileInfo(offered).fileName() == defaultVideoName(before) ||
+                 QFileInfo(offered).fileName() == defaultVideoName(before.addSecs(60))));
+        QCOMPARE(QFileInfo(offered).fileName().left(13), QStringLiteral("Vurod Bopple "));
+        QCOMPARE(filter, QStringLiteral("WebM video (*.webm)"));
+
+        auto* progress = window.findChild<QProgressDialog*>();
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->isVisible());
+        QCOMPARE(progress->windowTitle(), QStringLiteral("Export Video"));
+        QCOMPARE(progress->labelText(), QStringLiteral("Exporting the video..."));
+        QCOMPARE(progress->maximum(), 64000 * VideoExport::framesPerSecond / 1000);
+        auto* video = window.findChild<VideoExport*>();
+        QVERIFY(video);
+        QSignalSpy done(video, &VideoExport::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+
+        const QString path = dir.filePath(QStringLiteral("my game.webm"));
+        QVERIFY(done.wait(120000));
+        auto* box = window.findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("The video was saved as %1.").arg(path));
+        QTRY_VERIFY(!window.findChild<QProgressDialog*>());
+        QCOMPARE(entries(dir.path()), QStringList{"my game.webm"});
+        QVERIFY(!window.findChild<VideoExport*>());
+        box->accept();
     }
 };
 
