@@ -126,8 +126,9 @@ QByteArray wavFile(const std::vector<std::int16_t>& samples)
     u16(16);
     file.append("data", 4);
     u32(dataBytes);
-    for (std::int16_t sample : samples)
-        u16(quint16(sample));
+    const qsizetype header = file.size();
+    file.resize(header + qsizetype(dataBytes));
+    qToLittleEndian<std::int16_t>(samples.data(), qsizetype(samples.size()), file.data() + header);
     return file;
 }
 

@@ -165,6 +165,49 @@ private slots:
         QCOMPARE(wholeParty()->duration(), 64000);
     }
 
+    // The mix, sample by sample: a countdown digit, then the go sound alone
+    // although thirteen balls are served with it, each from its moment's
+    // very sample.
+    void soundtrack()
+    {
+        const Replay& replay = *shortParty();
+        const std::vector<std::int16_t> mix = videosound::soundtrack(replay);
+        QCOMPARE(std::int64_t(mix.size()), replay.duration() * 48);
+        const auto events = videosound::timedEvents(replay);
+        const auto at = [&](GameEventKind kind, int digit = 0) {
+            const auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) {
+                return e.event.kind == kind && e.event.digit == digit;
+            });
+            return it == events.end() ? -1 : it->at;
+        };
+        QCOMPARE(at(GameEventKind::Countdown, 3), 0);
+        QCOMPARE(at(GameEventKind::Countdown, 2), 1000);
+        QCOMPARE(at(GameEventKind::Go), 3000);
+        const auto serves = std::count_if(events.begin(), events.end(), [](const auto& e) {
+            return e.at == 3000 && e.event.kind == GameEventKind::Serve;
+        });
+        QCOMPARE(serves, 13);
+
+        const auto samplesOf = [](audio::Sound sound) {
+            QFile file(QString::fromLatin1(audio::soundResource(sound)));
+            return file.open(QIODevice::ReadOnly) ? audio::decodeWav(file.readAll()).samples
+                                                  : std::vector<std::int16_t>{};
+        };
+        const auto heardAlone = [&](std::int64_t ms, audio::Sound sound) {
+            // Up to the next event.
+            const auto next = std::find_if(events.begin(), events.end(),
+                                           [&](const auto& e) { return e.at > ms; });
+            const std::vector<std::int16_t> own = samplesOf(sound);
+            const std::size_t from = std::size_t(ms * 48);
+            const std::size_t n = std::min(own.size(), std::size_t((next->at - ms) * 48));
+            return n > 0 && mix[from - 1] == 0 &&
+                   std::equal(own.begin(), own.begin() + std::ptrdiff_t(n),
+                              mix.begin() + std::ptrdiff_t(from));
+        };
+        QVERIFY(heardAlone(1000, audio::Sound::Tick));
+        QVERIFY(heardAlone(3000, audio::Sound::Go));
+    }
+
     void wholeGame_data()
     {
         QTest::addColumn<int>("zoom");
