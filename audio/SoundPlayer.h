@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<Backend> backend_;
     std::vector<SoundVoice> voices_;
-    std::bitset<soundCount> asked_; // by indexOf(sound)
+    std::bitset<soundCount> asked_;
     QObject queue_; // the queued call that plays what a tick asked for
     bool playQueued_ = false;
     std::uint64_t plays_ = 0;
