@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SoundPlayer.h"
+#include "EventSounds.h"
 #include "screens/GameListeners.h"
 
 #include <QMetaObject>
@@ -23,11 +24,6 @@ constexpr Sound busySounds[] = {Sound::Paddle1, Sound::Paddle2, Sound::Wall, Sou
 bool isBusy(Sound sound)
 {
     return std::find(std::begin(busySounds), std::end(busySounds), sound) != std::end(busySounds);
-}
-
-std::size_t index(Sound sound)
-{
-    return std::size_t(sound);
 }
 
 } // namespace
@@ -65,39 +61,14 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::gameEvent(const GameEvent& event)
 {
-    switch (event.kind) {
-    case GameEventKind::Serve:
-        ask(Sound::Serve);
-        break;
-    case GameEventKind::WallHit:
-        ask(Sound::Wall);
-        break;
-    case GameEventKind::PaddleHit:
-        ask(event.player == 1 ? Sound::Paddle1 : Sound::Paddle2);
-        break;
-    case GameEventKind::BallHit:
-        ask(Sound::Ball);
-        break;
-    case GameEventKind::Point:
-        ask(event.player == 1 ? Sound::Point1 : Sound::Point2);
-        break;
-    case GameEventKind::Countdown:
-        ask(Sound::Tick);
-        break;
-    case GameEventKind::Go:
-        ask(Sound::Go);
-        break;
-    case GameEventKind::GameEnd:
-        ask(event.player == 0 ? Sound::Tie : Sound::End);
-        break;
-    }
+    ask(soundOf(event));
 }
 
 void SoundPlayer::ask(Sound sound)
 {
     if (muted_ || volume_ == 0)
         return;
-    asked_.set(index(sound));
+    asked_.set(indexOf(sound));
     if (playQueued_)
         return;
     // After the handler that tells the events returns: the whole tick is heard.
@@ -109,20 +80,16 @@ void SoundPlayer::ask(Sound sound)
 void SoundPlayer::playAsked()
 {
     playQueued_ = false;
-    const auto asked = asked_;
+    const SoundSet asked = heardOf(asked_);
     asked_.reset();
     if (muted_ || volume_ == 0)
         return;
     for (Sound sound : signalSounds)
-        if (asked.test(index(sound)))
+        if (asked.test(indexOf(sound)))
             play(sound);
-    for (Sound sound : busySounds) {
-        // The go sound says the balls are served; thirteen serves add a blur.
-        if (sound == Sound::Serve && asked.test(index(Sound::Go)))
-            continue;
-        if (asked.test(index(sound)))
+    for (Sound sound : busySounds)
+        if (asked.test(indexOf(sound)))
             play(sound);
-    }
 }
 
 void SoundPlayer::play(Sound sound)

@@ -991,6 +991,65 @@
     </message>
 </context>
 <context>
+    <name>VideoExport</name>
+    <message>
+        <source>FFmpeg could not be started: %1</source>
+        <translation>FFmpeg konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read: %1</source>
+        <translation>Die Klänge des Spiels konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be written: %1</source>
+        <translation>Der Ton konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved in %1: %2</source>
+        <translation>Das Video konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error.</source>
+        <translation>FFmpeg wurde mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error: %1</source>
+        <translation>FFmpeg wurde mit einem Fehler beendet: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as %1.</source>
+        <translation>Das Video konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The video was saved as %1.</source>
+        <translation>Das Video wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Exporting a video needs FFmpeg, which is not installed.</source>
+        <translation>Für den Videoexport wird FFmpeg benötigt, das nicht installiert ist.</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Video exportieren</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>WebM-Video (*.webm)</translation>
+    </message>
+    <message>
+        <source>Exporting the video...</source>
+        <translation>Video wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>

@@ -991,6 +991,65 @@
     </message>
 </context>
 <context>
+    <name>VideoExport</name>
+    <message>
+        <source>FFmpeg could not be started: %1</source>
+        <translation>No se pudo iniciar FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read: %1</source>
+        <translation>No se pudieron leer los sonidos del juego: %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be written: %1</source>
+        <translation>No se pudo escribir el sonido: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved in %1: %2</source>
+        <translation>No se pudo guardar el vídeo en %1: %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error.</source>
+        <translation>FFmpeg se detuvo con un error.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error: %1</source>
+        <translation>FFmpeg se detuvo con un error: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as %1.</source>
+        <translation>No se pudo guardar el vídeo como %1.</translation>
+    </message>
+    <message>
+        <source>The video was saved as %1.</source>
+        <translation>El vídeo se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Se canceló la exportación.</translation>
+    </message>
+    <message>
+        <source>Exporting a video needs FFmpeg, which is not installed.</source>
+        <translation>Para exportar un vídeo hace falta FFmpeg, que no está instalado.</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Exportar vídeo</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vídeo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Exporting the video...</source>
+        <translation>Exportando el vídeo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>

@@ -991,6 +991,65 @@
     </message>
 </context>
 <context>
+    <name>VideoExport</name>
+    <message>
+        <source>FFmpeg could not be started: %1</source>
+        <translation>Impossible de lancer FFmpeg : %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read: %1</source>
+        <translation>Impossible de lire les sons du jeu : %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be written: %1</source>
+        <translation>Impossible d’écrire le son : %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved in %1: %2</source>
+        <translation>Impossible d’enregistrer la vidéo dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error.</source>
+        <translation>FFmpeg s’est arrêté sur une erreur.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error: %1</source>
+        <translation>FFmpeg s’est arrêté sur une erreur : %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as %1.</source>
+        <translation>Impossible d’enregistrer la vidéo sous %1.</translation>
+    </message>
+    <message>
+        <source>The video was saved as %1.</source>
+        <translation>La vidéo a été enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>L’export a été annulé.</translation>
+    </message>
+    <message>
+        <source>Exporting a video needs FFmpeg, which is not installed.</source>
+        <translation>L’export vidéo nécessite FFmpeg, qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Exporter la vidéo</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vidéo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Exporting the video...</source>
+        <translation>Export de la vidéo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>

@@ -992,6 +992,65 @@
     </message>
 </context>
 <context>
+    <name>VideoExport</name>
+    <message>
+        <source>FFmpeg could not be started: %1</source>
+        <translation>Nie udało się uruchomić FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read: %1</source>
+        <translation>Nie udało się odczytać dźwięków gry: %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be written: %1</source>
+        <translation>Nie udało się zapisać dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved in %1: %2</source>
+        <translation>Nie udało się zapisać filmu w %1: %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error.</source>
+        <translation>FFmpeg zatrzymał się z błędem.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error: %1</source>
+        <translation>FFmpeg zatrzymał się z błędem: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as %1.</source>
+        <translation>Nie udało się zapisać filmu jako %1.</translation>
+    </message>
+    <message>
+        <source>The video was saved as %1.</source>
+        <translation>Film zapisano jako %1.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Eksport został anulowany.</translation>
+    </message>
+    <message>
+        <source>Exporting a video needs FFmpeg, which is not installed.</source>
+        <translation>Eksport filmu wymaga programu FFmpeg, który nie jest zainstalowany.</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Eksportuj film</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Film WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Exporting the video...</source>
+        <translation>Eksportowanie filmu…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>

@@ -991,6 +991,65 @@
     </message>
 </context>
 <context>
+    <name>VideoExport</name>
+    <message>
+        <source>FFmpeg could not be started: %1</source>
+        <translation>Não foi possível iniciar o FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read: %1</source>
+        <translation>Não foi possível ler os sons do jogo: %1</translation>
+    </message>
+    <message>
+        <source>The sound could not be written: %1</source>
+        <translation>Não foi possível gravar o som: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved in %1: %2</source>
+        <translation>Não foi possível salvar o vídeo em %1: %2</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error.</source>
+        <translation>O FFmpeg parou com um erro.</translation>
+    </message>
+    <message>
+        <source>FFmpeg stopped with an error: %1</source>
+        <translation>O FFmpeg parou com um erro: %1</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as %1.</source>
+        <translation>Não foi possível salvar o vídeo como %1.</translation>
+    </message>
+    <message>
+        <source>The video was saved as %1.</source>
+        <translation>O vídeo foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>A exportação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Exporting a video needs FFmpeg, which is not installed.</source>
+        <translation>Para exportar um vídeo é preciso o FFmpeg, que não está instalado.</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Exportar vídeo</translation>
+    </message>
+    <message>
+        <source>WebM video (*.webm)</source>
+        <translation>Vídeo WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Exporting the video...</source>
+        <translation>Exportando o vídeo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>WinForm</name>
     <message>
         <source>Player 2 Wins!</source>

@@ -294,6 +294,17 @@ int runProbe(const ProbeOptions& o)
             "snapshot and restore of a Party match, CPU", "us",
             scaled(benchmarkFigure(o.wholeGameJson, "BM_SnapshotRestore", "cpu_time"), 1e3), 2.0);
     }
+    if (!o.videoJson.isEmpty()) {
+        // A player waits at most a quarter of the game's length: 4 times real time.
+        const auto exportMs =
+            benchmarkFigure(o.videoJson, "BM_VideoExport/iterations:1/real_time", "real_time");
+        const auto gameMs =
+            benchmarkFigure(o.videoJson, "BM_VideoExport/iterations:1/real_time", "game_ms");
+        table.atMost("whole Party game exported as a video, wall time per game second", "s/s",
+                     exportMs && gameMs ? std::optional(*exportMs / *gameMs) : std::nullopt, 0.25);
+        table.info("whole Party game exported as a video, speed", "x real time",
+                   exportMs && gameMs ? std::optional(*gameMs / *exportMs) : std::nullopt);
+    }
     table.ratioAtMost(QStringLiteral("start-up to first window, median of %1").arg(o.startups),
                       "ms", startups.game, startups.floor, 1.3);
     addGameRows(table, QStringLiteral("Party"), party.measured());

@@ -16,6 +16,7 @@ struct ProbeOptions {
     QString gameProgram;       // this probe, in its playing modes
     QString ballTickJson;      // Google Benchmark JSON of bench_balltick, optional
     QString wholeGameJson;     // and of bench_game
+    QString videoJson;         // and of bench_video
     int startups = 9;          // launches of each program for the start-up time
 };
 

@@ -4,7 +4,8 @@
 
 // The real-window probe: measures the real game on the real clock against the
 // floor program, each under its own Xvfb.
-//   vb-probe [--balltick-json F] [--game-json F]   runs everything, prints the table
+//   vb-probe [--balltick-json F] [--game-json F] [--video-json F]
+//                                                    runs everything, prints the table
 //   vb-probe --play party|bounce [--zoom PERCENT] [--computers]
 //                                                    plays one game and reports (needs X);
 //                [--events FILE]                    --computers: the computer drives both paddles;
@@ -72,5 +73,6 @@ int main(int argc, char** argv)
     options.floorSoundProgram = here.filePath(QStringLiteral("vb-floor-sound"));
     options.ballTickJson = QString::fromLocal8Bit(argAfter(argc, argv, "--balltick-json"));
     options.wholeGameJson = QString::fromLocal8Bit(argAfter(argc, argv, "--game-json"));
+    options.videoJson = QString::fromLocal8Bit(argAfter(argc, argv, "--video-json"));
     return bench::runProbe(options);
 }

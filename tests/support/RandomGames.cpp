@@ -104,4 +104,38 @@ Replay recorded(int game)
     return replay;
 }
 
+Replay atTheKeys(const GameSetup& setup, std::uint64_t seed, std::int64_t escAt)
+{
+    Match match;
+    match.random.seed(seed);
+    Replay replay = replay::beginning("test", setup, match, {});
+    Match::Events events;
+    match.start(replay.setup, &events);
+    const std::int64_t start = match.now();
+    auto inputs = randomInputs(seed, 70000);
+    std::erase_if(inputs, [](const TimedInput& input) {
+        return input.input.kind == Input::Pause || input.input.kind == Input::End;
+    });
+    if (escAt >= 0)
+        inputs.insert(std::upper_bound(
+                          inputs.begin(), inputs.end(), escAt,
+                          [](std::int64_t at, const TimedInput& input) { return at < input.at; }),
+                      {escAt, {Input::End}});
+    for (const TimedInput& input : inputs) {
+        match.advanceBefore(start + input.at, &events);
+        if (match.over)
+            break;
+        replay.inputs.push_back(match.timed(input.input));
+        match.apply(input.input, &events);
+    }
+    while (!match.over && match.step(match.now() + 3600000, &events)) {
+    }
+    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
+        return event.kind == GameEventKind::GameEnd;
+    });
+    if (end != events.end())
+        replay.result = replay::resultOf(match, *end);
+    return replay;
+}
+
 } // namespace randomgames

@@ -33,4 +33,9 @@ std::vector<Match::TimedInput> randomInputs(std::uint64_t seed, std::int64_t len
 // handled just after a tick of the same millisecond).
 Replay recorded(int game);
 
+// A game of `setup` with both players at their keys as randomInputs() has
+// them, but never pausing: to the clock's end, or to an Esc at `escAt` (ms of
+// game time) when one is given.
+Replay atTheKeys(const GameSetup& setup, std::uint64_t seed, std::int64_t escAt = -1);
+
 } // namespace randomgames
