@@ -8,6 +8,7 @@
 #include "RecentReplays.h"
 #include "ReplayFiles.h"
 #include "ReplayText.h"
+#include "VideoExport.h"
 
 #include "audio/Audio.h"
 #include "audio/SoundPlayer.h"
@@ -332,7 +333,18 @@ void ReplayWindow::saveReplay()
         setNote(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void ReplayWindow::exportVideo() {}
+void ReplayWindow::exportVideo()
+{
+    if (!replay_)
+        return;
+    setPlaying(false);
+    // Without FFmpeg the button stays, and says why it cannot.
+    if (const QString unavailable = videoExportUnavailable(); !unavailable.isEmpty()) {
+        platform::MsgBox(unavailable);
+        return;
+    }
+    ::exportVideo(this, replay_, platform::zoomPercent(), Forms::pingBopple().highContrast());
+}
 
 ReplayWindow& replayWindow()
 {

@@ -14,6 +14,7 @@
 #include "replay/ReplayFiles.h"
 #include "replay/ReplayText.h"
 #include "replay/ReplayWindow.h"
+#include "replay/VideoExport.h"
 #include "screens/Forms.h"
 #include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
@@ -213,6 +214,27 @@ private slots:
         audio::apply(false, 100);
         audio::setBackendMaker({});
         QCOMPARE(played > 0, heard);
+    }
+
+    // Without FFmpeg, Export Video... says why it cannot, and nothing else happens.
+    void exportWithoutFfmpegSaysWhy()
+    {
+        playPartyGame();
+        fx->result().Command3->click();
+        const QByteArray path = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        QPushButton* exportButton = nullptr;
+        for (auto* button : replayWindow().findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Export Video..."))
+                exportButton = button;
+        QVERIFY(exportButton);
+        exportButton->click();
+        const QStringList messages = platform::takeMessages();
+        qputenv("PATH", path);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().contains(QStringLiteral("FFmpeg")));
+        QVERIFY(replayWindow().isVisible());
     }
 
     // The last ten games are listed, newest first; the close box goes back.
