@@ -7,6 +7,7 @@
 
 #include "game/ReplayFile.h"
 #include "game/ReplayPlayer.h"
+#include "i18n/Language.h"
 #include "replay/RecentReplays.h"
 #include "replay/ReplayFiles.h"
 #include "support/GameFixture.h"
@@ -383,6 +384,18 @@ private slots:
         opened = replay::openReplay(dir.path());
         QVERIFY(std::get<QString>(opened).startsWith(
             QStringLiteral("The replay could not be opened: ")));
+    }
+
+    // The sentences are in the player's language: one language stands for all.
+    void refusalsTranslated()
+    {
+        QCOMPARE(i18n::use(QStringLiteral("de")), QStringLiteral("de"));
+        const QString damaged = replay::problemText(Problem::Damaged);
+        const QString filter = replay::fileFilter();
+        i18n::use(QStringLiteral("en"));
+        QCOMPARE(damaged, QStringLiteral("Diese Aufzeichnung ist beschädigt."));
+        QCOMPARE(filter, QStringLiteral("Vurod-Bopple-Aufzeichnungen (*.vbreplay)"));
+        QCOMPARE(replay::fileFilter(), QStringLiteral("Vurod Bopple replays (*.vbreplay)"));
     }
 
     // A save that fails says so, and leaves no file behind.
