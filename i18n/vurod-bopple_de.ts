@@ -789,6 +789,10 @@
         <source>The replay could not be saved: %1</source>
         <translation>Die Aufzeichnung konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Vurod Bopple replays (*%1)</source>
+        <translation>Vurod-Bopple-Aufzeichnungen (*%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayText</name>

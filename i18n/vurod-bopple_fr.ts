@@ -789,6 +789,10 @@
         <source>The replay could not be saved: %1</source>
         <translation>Impossible d’enregistrer le replay&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Vurod Bopple replays (*%1)</source>
+        <translation>Replays de Vurod Bopple (*%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayText</name>

@@ -790,6 +790,10 @@
         <source>The replay could not be saved: %1</source>
         <translation>Nie udało się zapisać powtórki: %1</translation>
     </message>
+    <message>
+        <source>Vurod Bopple replays (*%1)</source>
+        <translation>Powtórki Vurod Bopple (*%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayText</name>

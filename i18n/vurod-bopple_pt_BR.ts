@@ -789,6 +789,10 @@
         <source>The replay could not be saved: %1</source>
         <translation>Não foi possível salvar o replay: %1</translation>
     </message>
+    <message>
+        <source>Vurod Bopple replays (*%1)</source>
+        <translation>Replays do Vurod Bopple (*%1)</translation>
+    </message>
 </context>
 <context>
     <name>ReplayText</name>

@@ -72,4 +72,9 @@ std::optional<QString> saveReplay(const QString& path, const Replay& replay)
     return ReplayFiles::tr("The replay could not be saved: %1").arg(reason);
 }
 
+QString fileFilter()
+{
+    return ReplayFiles::tr("Vurod Bopple replays (*%1)").arg(QLatin1String(ReplayFile::extension));
+}
+
 } // namespace replay

@@ -26,4 +26,7 @@ std::variant<Replay, QString> openReplay(const QString& path);
 // as it was if anything fails. Nothing when saved, else why not.
 std::optional<QString> saveReplay(const QString& path, const Replay& replay);
 
+// For the file dialogs: replay files by their extension.
+QString fileFilter();
+
 } // namespace replay

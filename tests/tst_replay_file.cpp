@@ -7,6 +7,7 @@
 
 #include "game/ReplayFile.h"
 #include "game/ReplayPlayer.h"
+#include "i18n/Language.h"
 #include "replay/RecentReplays.h"
 #include "replay/ReplayFiles.h"
 #include "support/GameFixture.h"
@@ -89,16 +90,15 @@ QByteArray withMatch(const std::function<void(Replay&)>& change)
     return bytesOf(replay);
 }
 
-// A game found in its countdown, as when one starts over another: every
-// timer runs.
-void midCountdown(Replay& replay)
+// A game found in play, as when one starts over another: every timer runs.
+void inPlay(Replay& replay)
 {
     const std::int64_t start = replay.startAt();
     replay.before.start(replay.setup);
-    replay.before.advanceTo(start + 2500);
+    replay.before.advanceTo(start + 4500);
     for (Replay::Input& input : replay.inputs)
-        input.at += 2500;
-    replay.result.endAt += 2500;
+        input.at += 4500;
+    replay.result.endAt += 4500;
 }
 
 } // namespace
@@ -293,30 +293,36 @@ private slots:
             setNow(r.before, -1);
         });
         damaged("the match's time beyond any run", [](Replay& r) {
+            const std::int64_t later = (std::int64_t(1) << 41) - r.startAt();
             r.before = Match();
             setNow(r.before, std::int64_t(1) << 41);
+            for (Replay::Input& input : r.inputs)
+                input.at += later;
+            r.result.endAt += later;
         });
         // Well-formed in itself: only its timers are wrong below.
-        QTest::newRow("a game found in its countdown")
-            << withMatch(midCountdown) << Problem::DoesNotPlayOut << QString();
+        QTest::newRow("a game found in play")
+            << withMatch(inPlay) << Problem::DoesNotPlayOut << QString();
         damaged("a running timer of no interval", [](Replay& r) {
-            midCountdown(r);
-            setTimerField(r.before, MatchTimers::WaitTimer, 0, 0);
+            inPlay(r);
+            // The clock's timer, which the start leaves alone: it would end
+            // the game again and again at one moment, for good.
+            setTimerField(r.before, MatchTimers::Timer5, 0, 0);
         });
         damaged("a running timer due long ago", [](Replay& r) {
-            midCountdown(r);
+            inPlay(r);
             setTimerField(r.before, MatchTimers::Timer3, 5, 0);
         });
         damaged("a running timer due beyond its period", [](Replay& r) {
-            midCountdown(r);
+            inPlay(r);
             setTimerField(r.before, MatchTimers::Timer3, 5, r.before.now() + 60000);
         });
         damaged("a running timer that says it is stopped", [](Replay& r) {
-            midCountdown(r);
+            inPlay(r);
             setTimerField(r.before, MatchTimers::Timer3, 3, 0);
         });
         damaged("a paused timer with more than its period left", [](Replay& r) {
-            midCountdown(r);
+            inPlay(r);
             r.before.setPaused(true);
             setTimerField(r.before, MatchTimers::Timer3, 5, 1 << 20);
         });
@@ -378,6 +384,18 @@ private slots:
         opened = replay::openReplay(dir.path());
         QVERIFY(std::get<QString>(opened).startsWith(
             QStringLiteral("The replay could not be opened: ")));
+    }
+
+    // The sentences are in the player's language: one language stands for all.
+    void refusalsTranslated()
+    {
+        QCOMPARE(i18n::use(QStringLiteral("de")), QStringLiteral("de"));
+        const QString damaged = replay::problemText(Problem::Damaged);
+        const QString filter = replay::fileFilter();
+        i18n::use(QStringLiteral("en"));
+        QCOMPARE(damaged, QStringLiteral("Diese Aufzeichnung ist beschädigt."));
+        QCOMPARE(filter, QStringLiteral("Vurod-Bopple-Aufzeichnungen (*.vbreplay)"));
+        QCOMPARE(replay::fileFilter(), QStringLiteral("Vurod Bopple replays (*.vbreplay)"));
     }
 
     // A save that fails says so, and leaves no file behind.

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <algorithm>
 
 namespace bench {
 
@@ -48,6 +50,26 @@ std::optional<double> benchmarkFigure(const QString& jsonFile, const QString& be
             single = value;
     }
     return single;
+}
+
+std::optional<double> worstFigure(const QString& jsonFile, const QString& benchmark,
+                                  const QString& field)
+{
+    QFile file(jsonFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList names;
+    const QJsonArray runs = QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray();
+    for (const QJsonValue& entry : runs) {
+        const QString name = entry.toObject()["run_name"].toString();
+        if (name.startsWith(benchmark + u'/') && !names.contains(name))
+            names << name;
+    }
+    std::optional<double> worst;
+    for (const QString& name : names)
+        if (const auto figure = benchmarkFigure(jsonFile, name, field))
+            worst = std::max(worst.value_or(*figure), *figure);
+    return worst;
 }
 
 } // namespace bench

@@ -15,4 +15,8 @@ namespace bench {
 std::optional<double> benchmarkFigure(const QString& jsonFile, const QString& benchmark,
                                       const QString& field);
 
+// The largest of that figure over a benchmark's arguments ("name/argument").
+std::optional<double> worstFigure(const QString& jsonFile, const QString& benchmark,
+                                  const QString& field);
+
 } // namespace bench

@@ -293,6 +293,13 @@ int runProbe(const ProbeOptions& o)
         table.atMost(
             "snapshot and restore of a Party match, CPU", "us",
             scaled(benchmarkFigure(o.wholeGameJson, "BM_SnapshotRestore", "cpu_time"), 1e3), 2.0);
+        table.atMost("recording one input of a game, CPU", "us",
+                     scaled(benchmarkFigure(o.wholeGameJson, "BM_RecordInput", "per_input"), 1e6),
+                     1.0);
+        table.atMost("replay seek in a busy 61 s Party game, worst of 6 moments, CPU", "ms",
+                     worstFigure(o.wholeGameJson, "BM_ReplaySeek", "cpu_time"), 5.0);
+        table.atMost("open and check a busy 61 s Party game's replay file, CPU", "ms",
+                     benchmarkFigure(o.wholeGameJson, "BM_OpenReplayFile", "cpu_time"), 10.0);
     }
     if (!o.videoJson.isEmpty()) {
         // A player waits at most a quarter of the game's length: 4 times real time.
