@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("start screen")
             << "StartingScreen"
             << "Vurod Bopple"
-            << QStringList{"Play", "Quit", "How to Play", "About", "Options", "Network"};
+            << QStringList{"Play", "Quit", "How to Play", "About", "Options", "Network",
+                           "Open Replay..."};
         QTest::newRow("mode select")
             << "MainScreen"
             << "Vurod Bopple" << QStringList{"Custom Rules", "Exit",         "Classic Bopple",
@@ -198,7 +199,7 @@ private slots:
         QTest::newRow("playfield") << "PingBopple"
                                    << "Vurod Bopple" << QStringList{};
         QTest::newRow("result") << "WinForm"
-                                << "Vurod Bopple" << QStringList{"Play Again!", "Exit"};
+                                << "Vurod Bopple" << QStringList{"Play Again!", "Exit", "Watch Replay"};
         QTest::newRow("instructions") << "HowToPlay"
                                       << "Instructions" << QStringList{"Back"};
         QTest::newRow("about") << "About"

@@ -178,7 +178,7 @@ private slots:
     {
         WinForm& w = fx->result();
         QCOMPARE(w.windowTitle(), QString("Vurod Bopple"));
-        QCOMPARE(w.size(), QSize(312, 145));
+        QCOMPARE(w.size(), QSize(312, 198)); // with the Watch Replay row under the buttons
         QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(w.Command1->text(), QString("Play Again!"));
         QCOMPARE(w.Command2->text(), QString("Exit"));

@@ -115,7 +115,7 @@ private slots:
         } else if (how == "Alt+N") {
             type(Qt::Key_N, Qt::AltModifier);
         } else {
-            for (int n = 0; n < 5; ++n)
+            for (int n = 0; n < 6; ++n)
                 type(Qt::Key_Tab);
             QCOMPARE(focusName(), QString("Network"));
             type(Qt::Key_Space);

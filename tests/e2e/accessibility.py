@@ -172,7 +172,8 @@ try:
           start.name == "Vurod Bopple")
     names = button_names(start)
     check(f"start screen buttons: {names}",
-          names == sorted(["Play", "Quit", "How to Play", "About", "Options", "Network"]))
+          names == sorted(["Play", "Quit", "How to Play", "About", "Options", "Network",
+                           "Open Replay..."]))
 
     # The mode select: two buttons and the four pictures, which act as buttons.
     press(start, "push button", "Play")
@@ -237,7 +238,8 @@ try:
     gaps = [round(b - a, 2) for a, b in zip(times, times[1:])]
     check(f"at most one announcement a second (gaps {gaps})", all(g >= 0.9 for g in gaps))
     names = button_names(result)
-    check(f"result window buttons: {names}", names == sorted(["Play Again!", "Exit"]))
+    check(f"result window buttons: {names}",
+          names == sorted(["Play Again!", "Exit", "Watch Replay"]))
     labels = [text_of(c) for c in children(result, "label")]
     check(f"the result window's text is read ({labels})",
           bool(results) and any(results[0].startswith(t) for t in labels if t))
