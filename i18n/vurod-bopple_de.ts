@@ -759,39 +759,39 @@
     <name>ReplayFiles</name>
     <message>
         <source>The replay could not be opened: %1</source>
-        <translation>Die Aufzeichnung konnte nicht geöffnet werden: %1</translation>
+        <translation>Die Wiederholung konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>This file is not a Vurod Bopple replay.</source>
-        <translation>Diese Datei ist keine Aufzeichnung von Vurod Bopple.</translation>
+        <translation>Diese Datei ist keine Wiederholung von Vurod Bopple.</translation>
     </message>
     <message>
         <source>This replay was made by another version of Vurod Bopple.</source>
-        <translation>Diese Aufzeichnung stammt aus einer anderen Version von Vurod Bopple.</translation>
+        <translation>Diese Wiederholung stammt aus einer anderen Version von Vurod Bopple.</translation>
     </message>
     <message>
         <source>This replay is incomplete: the file ends too soon.</source>
-        <translation>Diese Aufzeichnung ist unvollständig: Die Datei endet zu früh.</translation>
+        <translation>Diese Wiederholung ist unvollständig: Die Datei endet zu früh.</translation>
     </message>
     <message>
         <source>This file is too large to be a replay.</source>
-        <translation>Diese Datei ist zu groß für eine Aufzeichnung.</translation>
+        <translation>Diese Datei ist zu groß für eine Wiederholung.</translation>
     </message>
     <message>
         <source>This replay does not play out as it was recorded: it was changed, or made by other rules.</source>
-        <translation>Diese Aufzeichnung läuft nicht so ab, wie sie aufgenommen wurde: Sie wurde verändert oder mit anderen Regeln erstellt.</translation>
+        <translation>Diese Wiederholung läuft nicht so ab, wie sie aufgenommen wurde: Sie wurde verändert oder mit anderen Regeln erstellt.</translation>
     </message>
     <message>
         <source>This replay is damaged.</source>
-        <translation>Diese Aufzeichnung ist beschädigt.</translation>
+        <translation>Diese Wiederholung ist beschädigt.</translation>
     </message>
     <message>
         <source>The replay could not be saved: %1</source>
-        <translation>Die Aufzeichnung konnte nicht gespeichert werden: %1</translation>
+        <translation>Die Wiederholung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Vurod Bopple replays (*%1)</source>
-        <translation>Vurod-Bopple-Aufzeichnungen (*%1)</translation>
+        <translation>Vurod-Bopple-Wiederholungen (*%1)</translation>
     </message>
 </context>
 <context>
@@ -831,10 +831,6 @@
 </context>
 <context>
     <name>ReplayWindow</name>
-    <message>
-        <source>Vurod Bopple replays (*.vbreplay)</source>
-        <translation>Vurod-Bopple-Wiederholungen (*.vbreplay)</translation>
-    </message>
     <message>
         <source>Open Replay</source>
         <translation>Wiederholung öffnen</translation>
@@ -1046,7 +1042,7 @@
     </message>
     <message>
         <source>Exporting the video...</source>
-        <translation>Video wird exportiert …</translation>
+        <translation>Video wird exportiert&#xa0;…</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -832,10 +832,6 @@
 <context>
     <name>ReplayWindow</name>
     <message>
-        <source>Vurod Bopple replays (*.vbreplay)</source>
-        <translation>Repeticiones de Vurod Bopple (*.vbreplay)</translation>
-    </message>
-    <message>
         <source>Open Replay</source>
         <translation>Abrir repetición</translation>
     </message>

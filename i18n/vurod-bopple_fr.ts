@@ -832,20 +832,16 @@
 <context>
     <name>ReplayWindow</name>
     <message>
-        <source>Vurod Bopple replays (*.vbreplay)</source>
-        <translation>Ralentis de Vurod Bopple (*.vbreplay)</translation>
-    </message>
-    <message>
         <source>Open Replay</source>
-        <translation>Ouvrir un ralenti</translation>
+        <translation>Ouvrir un replay</translation>
     </message>
     <message>
         <source>Save Replay</source>
-        <translation>Enregistrer le ralenti</translation>
+        <translation>Enregistrer le replay</translation>
     </message>
     <message>
         <source>Vurod Bopple Replay</source>
-        <translation>Vurod Bopple – Ralenti</translation>
+        <translation>Vurod Bopple – Replay</translation>
     </message>
     <message>
         <source>Field</source>
@@ -865,7 +861,7 @@
     </message>
     <message>
         <source>The last games played, and a replay opened from a file</source>
-        <translation>Les dernières parties, et un ralenti ouvert depuis un fichier</translation>
+        <translation>Les dernières parties, et un replay ouvert depuis un fichier</translation>
     </message>
     <message>
         <source>&amp;Save Replay...</source>
@@ -991,26 +987,26 @@
     </message>
     <message>
         <source>Open &amp;Replay...</source>
-        <translation>&amp;Ralenti...</translation>
+        <translation>&amp;Replay...</translation>
     </message>
 </context>
 <context>
     <name>VideoExport</name>
     <message>
         <source>FFmpeg could not be started: %1</source>
-        <translation>Impossible de lancer FFmpeg : %1</translation>
+        <translation>Impossible de lancer FFmpeg&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read: %1</source>
-        <translation>Impossible de lire les sons du jeu : %1</translation>
+        <translation>Impossible de lire les sons du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sound could not be written: %1</source>
-        <translation>Impossible d’écrire le son : %1</translation>
+        <translation>Impossible d’écrire le son&#xa0;: %1</translation>
     </message>
     <message>
         <source>The video could not be saved in %1: %2</source>
-        <translation>Impossible d’enregistrer la vidéo dans %1 : %2</translation>
+        <translation>Impossible d’enregistrer la vidéo dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>FFmpeg stopped with an error.</source>
@@ -1018,7 +1014,7 @@
     </message>
     <message>
         <source>FFmpeg stopped with an error: %1</source>
-        <translation>FFmpeg s’est arrêté sur une erreur : %1</translation>
+        <translation>FFmpeg s’est arrêté sur une erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The video could not be saved as %1.</source>
@@ -1081,7 +1077,7 @@
     </message>
     <message>
         <source>&amp;Watch Replay</source>
-        <translation>&amp;Voir le ralenti</translation>
+        <translation>&amp;Voir le replay</translation>
     </message>
 </context>
 </TS>

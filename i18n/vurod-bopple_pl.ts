@@ -833,10 +833,6 @@
 <context>
     <name>ReplayWindow</name>
     <message>
-        <source>Vurod Bopple replays (*.vbreplay)</source>
-        <translation>Powtórki Vurod Bopple (*.vbreplay)</translation>
-    </message>
-    <message>
         <source>Open Replay</source>
         <translation>Otwórz powtórkę</translation>
     </message>

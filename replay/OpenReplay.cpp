@@ -35,11 +35,6 @@ QString startFolder()
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-QString filter()
-{
-    return QCoreApplication::translate("ReplayWindow", "Vurod Bopple replays (*.vbreplay)");
-}
-
 } // namespace
 
 bool openFile(const QString& path, const std::function<void()>& back)
@@ -60,7 +55,7 @@ QString chooseFileToOpen(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent,
                                         QCoreApplication::translate("ReplayWindow", "Open Replay"),
-                                        startFolder(), filter());
+                                        startFolder(), fileFilter());
 }
 
 QString chooseFileToSave(QWidget* parent)
@@ -71,7 +66,7 @@ QString chooseFileToSave(QWidget* parent)
                  QLatin1String(ReplayFile::extension));
     QString path = QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("ReplayWindow", "Save Replay"),
-        QDir(startFolder()).filePath(name), filter());
+        QDir(startFolder()).filePath(name), fileFilter());
     if (path.isEmpty())
         return path;
     if (!path.endsWith(QLatin1String(ReplayFile::extension), Qt::CaseInsensitive))

@@ -393,7 +393,7 @@ private slots:
         const QString damaged = replay::problemText(Problem::Damaged);
         const QString filter = replay::fileFilter();
         i18n::use(QStringLiteral("en"));
-        QCOMPARE(damaged, QStringLiteral("Diese Aufzeichnung ist beschädigt."));
+        QCOMPARE(damaged, QStringLiteral("Diese Wiederholung ist beschädigt."));
         QCOMPARE(filter, QStringLiteral("Vurod-Bopple-Aufzeichnungen (*.vbreplay)"));
         QCOMPARE(replay::fileFilter(), QStringLiteral("Vurod Bopple replays (*.vbreplay)"));
     }
