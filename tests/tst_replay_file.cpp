@@ -394,7 +394,7 @@ private slots:
         const QString filter = replay::fileFilter();
         i18n::use(QStringLiteral("en"));
         QCOMPARE(damaged, QStringLiteral("Diese Wiederholung ist beschädigt."));
-        QCOMPARE(filter, QStringLiteral("Vurod-Bopple-Aufzeichnungen (*.vbreplay)"));
+        QCOMPARE(filter, QStringLiteral("Vurod-Bopple-Wiederholungen (*.vbreplay)"));
         QCOMPARE(replay::fileFilter(), QStringLiteral("Vurod Bopple replays (*.vbreplay)"));
     }
 
