@@ -11,10 +11,11 @@ ReplayPlayer::ReplayPlayer(Replay replay)
     , match_(replay::startOf(replay_))
 {
     const std::int64_t length = std::max<std::int64_t>(duration(), 0);
-    savePoints_.reserve(std::size_t(length / savePointEvery + 1));
+    spacing_ = std::max(savePointEvery, length / savePointsAtMost + 1);
+    savePoints_.reserve(std::size_t(length / spacing_ + 1));
     Match match = match_;
     std::size_t next = 0;
-    for (std::int64_t at = 0; at <= length; at += savePointEvery) {
+    for (std::int64_t at = 0; at <= length; at += spacing_) {
         replay::playTo(match, replay_.inputs, next, replay_.startAt() + at);
         savePoints_.push_back({match, next});
     }
@@ -23,7 +24,7 @@ ReplayPlayer::ReplayPlayer(Replay replay)
 void ReplayPlayer::seek(std::int64_t position)
 {
     position = std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(duration(), 0));
-    const auto index = std::min(std::size_t(position / savePointEvery), savePoints_.size() - 1);
+    const auto index = std::min(std::size_t(position / spacing_), savePoints_.size() - 1);
     const SavePoint& point = savePoints_[index];
     match_ = point.match;
     nextInput_ = point.nextInput;

@@ -11,11 +11,13 @@
 
 // A replay as something to watch: the match at any moment of the game, at
 // once. Made from a replay that plays out; it keeps a snapshot of the match
-// every second of game time, so that a seek restores the nearest one before
-// and plays on from there.
+// every second of game time (further apart in a game of hours, so that they
+// stay a few MiB), so that a seek restores the nearest one before and plays on
+// from there.
 class ReplayPlayer {
 public:
-    static constexpr std::int64_t savePointEvery = 1000; // ms of game time
+    static constexpr std::int64_t savePointEvery = 1000; // ms of game time, at least
+    static constexpr std::int64_t savePointsAtMost = 4096;
 
     explicit ReplayPlayer(Replay replay);
 
@@ -39,7 +41,8 @@ private:
     };
 
     Replay replay_;
-    std::vector<SavePoint> savePoints_; // one per second of game time, from 0
+    std::int64_t spacing_ = savePointEvery;
+    std::vector<SavePoint> savePoints_; // one every spacing_ ms of game time, from 0
     Match match_;
     std::size_t nextInput_ = 0;
 };

@@ -58,6 +58,32 @@ private slots:
         }
     }
 
+    // A game of hours keeps its save points apart (a few MiB at most), and a
+    // seek still finds the match a plain run has.
+    void longGameSeeks()
+    {
+        Match match;
+        match.random.seed(5);
+        const GameSetup setup{.lastBall = 2,
+                              .tickInterval = 100,
+                              .regenPerTick = 1,
+                              .regenInterval = 700,
+                              .timeLimit = 6 * 3600};
+        Replay replay = replay::beginning("test", setup, match, {});
+        match.start(setup);
+        Match::Events events;
+        match.advanceTo(24 * 3600 * 1000, &events);
+        QVERIFY(match.over);
+        replay.result = replay::resultOf(match, events.back());
+        QVERIFY(replay.duration() > 6 * 3600 * 1000);
+
+        ReplayPlayer player(replay);
+        for (std::int64_t at : {std::int64_t(0), std::int64_t(12345678), replay.duration() - 1}) {
+            player.seek(at);
+            QVERIFY(player.match() == playedTo(replay, at));
+        }
+    }
+
     // Playing on in small steps tells each event once, as the game did.
     void playingOnTellsTheGamesEvents()
     {
