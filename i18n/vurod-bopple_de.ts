@@ -872,10 +872,6 @@
         <translation>&amp;Video exportieren...</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>S&amp;chließen</translation>
-    </message>
-    <message>
         <source>From a file: %1</source>
         <translation>Aus einer Datei: %1</translation>
     </message>

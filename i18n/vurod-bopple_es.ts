@@ -872,10 +872,6 @@
         <translation>E&amp;xportar vídeo...</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
         <source>From a file: %1</source>
         <translation>Desde un archivo: %1</translation>
     </message>

@@ -872,10 +872,6 @@
         <translation>E&amp;xporter la vidéo...</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
         <source>From a file: %1</source>
         <translation>Depuis un fichier : %1</translation>
     </message>

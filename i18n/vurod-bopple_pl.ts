@@ -873,10 +873,6 @@
         <translation>&amp;Eksportuj wideo...</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>Za&amp;mknij</translation>
-    </message>
-    <message>
         <source>From a file: %1</source>
         <translation>Z pliku: %1</translation>
     </message>

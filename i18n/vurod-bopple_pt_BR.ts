@@ -872,10 +872,6 @@
         <translation>E&amp;xportar vídeo...</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
         <source>From a file: %1</source>
         <translation>De um arquivo: %1</translation>
     </message>

@@ -91,15 +91,13 @@ ReplayWindow::ReplayWindow()
     recentBox_ = new QComboBox(this);
     recentBox_->setAccessibleName(tr("Game"));
     recentBox_->setToolTip(tr("The last games played, and a replay opened from a file"));
-    place(recentBox_, margin, row2, 2520, rowHeight);
+    place(recentBox_, margin, row2, 3780, rowHeight);
     saveButton_ = new QPushButton(tr("&Save Replay..."), this);
-    place(saveButton_, 2760, row2, 1500, rowHeight);
+    place(saveButton_, 4020, row2, 1500, rowHeight);
     exportButton_ = new QPushButton(tr("&Export Video..."), this);
-    place(exportButton_, 4380, row2, 1560, rowHeight);
-    closeButton_ = new QPushButton(tr("&Close"), this);
-    place(closeButton_, 6060, row2, 1260, rowHeight);
+    place(exportButton_, 5640, row2, 1680, rowHeight);
     platform::setTabOrder(
-        {playButton_, slider_, speedBox_, recentBox_, saveButton_, exportButton_, closeButton_});
+        {playButton_, slider_, speedBox_, recentBox_, saveButton_, exportButton_});
 
     connect(playButton_, &QPushButton::clicked, this, [this] { setPlaying(!playing_); });
     connect(slider_, &QSlider::valueChanged, this, [this](int value) { seek(value); });
@@ -116,7 +114,6 @@ ReplayWindow::ReplayWindow()
     });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveReplay(); });
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportVideo(); });
-    connect(closeButton_, &QPushButton::clicked, this, [this] { goBack(); });
 
     frame_.setHandler([this] { frame(); });
     frame_.setInterval(frameMs);

@@ -28,7 +28,8 @@ class QSlider;
 // and the clock on its walls, who drove each paddle, and the controls of a
 // player of recordings. Space or P plays and pauses, minus and plus change
 // the speed (1/4 to 8 times), Left and Right jump 5 s, Home and End go to
-// the start and the end; Esc goes back where the window was opened from.
+// the start and the end; Esc (and the close box) goes back where the window
+// was opened from.
 // Sounds play at normal speed only.
 class ReplayWindow : public platform::Form {
     Q_DECLARE_TR_FUNCTIONS(ReplayWindow)
@@ -91,7 +92,6 @@ private:
     QComboBox* recentBox_;
     QPushButton* saveButton_;
     QPushButton* exportButton_;
-    QPushButton* closeButton_;
 
     std::shared_ptr<const Replay> replay_;
     std::shared_ptr<const Replay> opened_; // from a file, not among the recent games
