@@ -296,9 +296,9 @@ int runProbe(const ProbeOptions& o)
         table.atMost("recording one input of a game, CPU", "us",
                      scaled(benchmarkFigure(o.wholeGameJson, "BM_RecordInput", "per_input"), 1e6),
                      1.0);
-        table.atMost("replay seek in a busy 61 s Party game, worst of 6 moments, CPU", "ms",
+        table.atMost("replay seek, worst of 6 in a busy Party game, CPU", "ms",
                      worstFigure(o.wholeGameJson, "BM_ReplaySeek", "cpu_time"), 5.0);
-        table.atMost("open and check a busy 61 s Party game's replay file, CPU", "ms",
+        table.atMost("open and check a busy Party replay file, CPU", "ms",
                      benchmarkFigure(o.wholeGameJson, "BM_OpenReplayFile", "cpu_time"), 10.0);
     }
     if (!o.videoJson.isEmpty()) {
@@ -307,9 +307,9 @@ int runProbe(const ProbeOptions& o)
             benchmarkFigure(o.videoJson, "BM_VideoExport/iterations:1/real_time", "real_time");
         const auto gameMs =
             benchmarkFigure(o.videoJson, "BM_VideoExport/iterations:1/real_time", "game_ms");
-        table.atMost("whole Party game exported as a video, wall time per game second", "s/s",
+        table.atMost("Party game exported as video, wall per game s", "s/s",
                      exportMs && gameMs ? std::optional(*exportMs / *gameMs) : std::nullopt, 0.25);
-        table.info("whole Party game exported as a video, speed", "x real time",
+        table.info("Party game exported as video, speed", "x real time",
                    exportMs && gameMs ? std::optional(*gameMs / *exportMs) : std::nullopt);
     }
     table.ratioAtMost(QStringLiteral("start-up to first window, median of %1").arg(o.startups),
