@@ -931,10 +931,6 @@
         <translation>Der Host hat schon einen Mitspieler.</translation>
     </message>
     <message>
-        <source>Waiting for the other player...</source>
-        <translation>Warte auf den anderen Spieler&#xa0;…</translation>
-    </message>
-    <message>
         <source>Connected to %1, round trip %2 ms.</source>
         <translation>Verbunden mit %1, Ping %2&#xa0;ms.</translation>
     </message>
@@ -953,6 +949,10 @@
     <message>
         <source>Player %1 ended the game with Esc.</source>
         <translation>Spieler %1 hat das Spiel mit Esc beendet.</translation>
+    </message>
+    <message>
+        <source>You left the network game: the other player&apos;s game stopped answering.</source>
+        <translation>Du hast das Netzwerkspiel verlassen: Das Spiel des anderen Spielers antwortete nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1043,17 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Warte auf den anderen Spieler …</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
     </message>
 </context>
 <context>

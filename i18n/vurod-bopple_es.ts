@@ -931,10 +931,6 @@
         <translation>El anfitrión ya tiene otro jugador.</translation>
     </message>
     <message>
-        <source>Waiting for the other player...</source>
-        <translation>Esperando al otro jugador…</translation>
-    </message>
-    <message>
         <source>Connected to %1, round trip %2 ms.</source>
         <translation>Conectado a %1, ping %2 ms.</translation>
     </message>
@@ -953,6 +949,10 @@
     <message>
         <source>Player %1 ended the game with Esc.</source>
         <translation>El jugador %1 terminó la partida con Esc.</translation>
+    </message>
+    <message>
+        <source>You left the network game: the other player&apos;s game stopped answering.</source>
+        <translation>Has salido de la partida en red: el juego del otro jugador dejó de responder.</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1043,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Esperando al otro jugador…</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -931,10 +931,6 @@
         <translation>L’hôte a déjà un autre joueur.</translation>
     </message>
     <message>
-        <source>Waiting for the other player...</source>
-        <translation>En attente de l’autre joueur…</translation>
-    </message>
-    <message>
         <source>Connected to %1, round trip %2 ms.</source>
         <translation>Connecté à %1, ping %2&#xa0;ms.</translation>
     </message>
@@ -953,6 +949,10 @@
     <message>
         <source>Player %1 ended the game with Esc.</source>
         <translation>Le joueur %1 a arrêté la partie avec Échap.</translation>
+    </message>
+    <message>
+        <source>You left the network game: the other player&apos;s game stopped answering.</source>
+        <translation>Vous avez quitté la partie en réseau : le jeu de l’autre joueur ne répondait plus.</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1043,17 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>En attente de l’autre joueur…</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -932,10 +932,6 @@
         <translation>Host ma już drugiego gracza.</translation>
     </message>
     <message>
-        <source>Waiting for the other player...</source>
-        <translation>Oczekiwanie na drugiego gracza…</translation>
-    </message>
-    <message>
         <source>Connected to %1, round trip %2 ms.</source>
         <translation>Połączono z %1, ping %2 ms.</translation>
     </message>
@@ -954,6 +950,10 @@
     <message>
         <source>Player %1 ended the game with Esc.</source>
         <translation>Gracz %1 zakończył grę klawiszem Esc.</translation>
+    </message>
+    <message>
+        <source>You left the network game: the other player&apos;s game stopped answering.</source>
+        <translation>Opuszczono grę sieciową: gra drugiego gracza przestała odpowiadać.</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1044,17 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingNote</name>
+    <message>
+        <source>Waiting for the other player...</source>
+        <translation>Oczekiwanie na drugiego gracza…</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Wyjdź</translation>
     </message>
 </context>
 <context>

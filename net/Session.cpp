@@ -4,6 +4,8 @@
 
 #include "Session.h"
 
+#include "WaitingNote.h"
+
 #include "EnetTransport.h"
 #include "NetworkWindow.h"
 
@@ -16,7 +18,7 @@
 #include "platform/Runtime.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,9 @@ namespace {
 
 constexpr int pingIntervalMs = 250;
 constexpr int holdShownAfterMs = 200;
+// Once the words have shown this long, the player may leave: the other game
+// may hang while its network still answers.
+constexpr int leavableAfterMs = 3000;
 
 // The window the session is in, or the start screen: none of the game's others.
 void showOnly(platform::Form& window)
@@ -125,6 +130,7 @@ void Session::open(std::unique_ptr<EnetTransport> transport, bool hosting)
     Forms::startingScreen().installEventFilter(this);
     Forms::mainScreen().installEventFilter(this);
     Forms::winForm().installEventFilter(this);
+    Forms::pingBopple().installEventFilter(this);
     if (window_)
         window_->setOpen(true);
 }
@@ -307,23 +313,20 @@ void Session::checkHold()
 {
     if (!game_)
         return;
-    const bool held = !game_->ended() && game_->clock().heldMs() > holdShownAfterMs;
-    PingBopple& field = Forms::pingBopple();
-    if (held && !waiting_) {
-        waiting_ = new QLabel(tr("Waiting for the other player..."), &field);
-        waiting_->setAlignment(Qt::AlignCenter);
-        waiting_->setStyleSheet(
-            QStringLiteral("QLabel { color: white; background: black; padding: 4px 10px; }"));
+    const std::int64_t held = game_->ended() ? 0 : game_->clock().heldMs();
+    if (held > holdShownAfterMs && !waiting_) {
+        waiting_ = new WaitingNote(&Forms::pingBopple());
+        waiting_->onLeave = [this] { QTimer::singleShot(0, this, [this] { leaveStalled(); }); };
     }
-    if (!waiting_)
-        return;
-    if (held) {
-        waiting_->setFont(field.font());
-        waiting_->adjustSize();
-        waiting_->move((field.width() - waiting_->width()) / 2, field.height() * 3 / 4);
-        waiting_->raise();
-    }
-    waiting_->setVisible(held);
+    if (waiting_)
+        waiting_->showOn(held > holdShownAfterMs, held > holdShownAfterMs + leavableAfterMs);
+}
+
+void Session::leaveStalled()
+{
+    if (game_ && !game_->ended() && waiting_ && waiting_->isLeavable())
+        close(tr("You left the network game: the other player's game stopped answering."),
+              Bye{Bye::Reason::Closed});
 }
 
 void Session::ping()
@@ -365,6 +368,7 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
     Forms::startingScreen().removeEventFilter(this);
     Forms::mainScreen().removeEventFilter(this);
     Forms::winForm().removeEventFilter(this);
+    Forms::pingBopple().removeEventFilter(this);
     if (game_) {
         if (!game_->ended() && Forms::pingBopple().isVisible())
             game_->endHere(); // the game stops on this machine too
@@ -405,6 +409,12 @@ void Session::send(const Message& message, bool reliable)
 
 bool Session::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc on a game that has waited too long leaves it; before that it is the game's own key.
+    if (event->type() == QEvent::KeyPress && watched == &Forms::pingBopple() && waiting_ &&
+        waiting_->isLeavable() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        QTimer::singleShot(0, this, [this] { leaveStalled(); });
+        return true;
+    }
     if (event->type() != QEvent::Show || event->spontaneous() || !isOpen())
         return false;
     if (watched == &Forms::winForm() && game_) {

@@ -11,14 +11,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
-class QLabel;
 
 namespace net {
 
 class EnetTransport;
+class WaitingNote;
 class NetworkWindow;
 
 // Network play on this machine: the one connection, the greeting, the games
@@ -66,6 +67,8 @@ private:
     void wake();
     void armWake();
     void checkHold();
+    // This player leaves a game that has waited for the other player too long.
+    void leaveStalled();
     void ping();
     void showStatus();
     // Ends network play: the game if one runs, the connection, and then the
@@ -87,7 +90,7 @@ private:
     int roundTrip_ = -1;
     QString peer_;
     NetworkWindow* window_ = nullptr;
-    QLabel* waiting_ = nullptr;
+    QPointer<WaitingNote> waiting_; // on the field, made when first needed
 };
 
 } // namespace net

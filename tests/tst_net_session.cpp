@@ -12,6 +12,7 @@
 #include "net/NetworkGame.h"
 #include "net/NetworkWindow.h"
 #include "net/Session.h"
+#include "net/WaitingNote.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "screens/Forms.h"
@@ -24,7 +25,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +81,8 @@ private slots:
     void faultsEndPlayWithAMessage_data();
     void faultsEndPlayWithAMessage();
     void hostChoosesTheGame();
+    void hungPeerIsLeft_data();
+    void hungPeerIsLeft();
     void hostSeesItsGuest();
     void resultNamesWhoEnded();
     void guestIsToldItsPaddle();
@@ -279,6 +284,51 @@ void NetSessionTest::hostChoosesTheGame()
     QVERIFY(messages_[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
     QVERIFY(!Forms::pingBopple().isVisible());
+}
+
+// A guest whose game hangs while its network still answers: the host waits
+// with the words on its field; Esc is the game's own key at first, and after
+// three seconds of waiting Esc (or Leave) ends network play here, tells the
+// guest, and the start screen says why.
+void NetSessionTest::hungPeerIsLeft_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Leave") << false;
+}
+
+void NetSessionTest::hungPeerIsLeft()
+{
+    QFETCH(bool, byEsc);
+    greet();
+    const auto note = [] { return Forms::pingBopple().findChild<net::WaitingNote*>(); };
+    const auto leaveButton = []() -> QPushButton* {
+        auto* note = Forms::pingBopple().findChild<net::WaitingNote*>();
+        auto* button = note ? note->findChild<QPushButton*>() : nullptr;
+        return button && button->isVisible() ? button : nullptr;
+    };
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_3); // Party; the guest sends no inputs
+    QTRY_VERIFY_WITH_TIMEOUT(note() && note()->isVisible(), 4000);
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY(!leaveButton());
+    QTest::keyClick(&Forms::pingBopple(), Qt::Key_Escape); // too soon: still the game's key
+    QTest::qWait(200);
+    QVERIFY(session().isOpen());
+    QVERIFY(Forms::pingBopple().isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(leaveButton(), 5000);
+    QVERIFY2(waited.elapsed() >= 2700, qPrintable(QString::number(waited.elapsed())));
+    if (byEsc)
+        QTest::keyClick(&Forms::pingBopple(), Qt::Key_Escape);
+    else
+        leaveButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
+    QTRY_COMPARE(messages_.size(), 1);
+    QVERIFY2(messages_[0].contains("stopped answering"), qPrintable(messages_[0]));
+    QVERIFY(Forms::startingScreen().isVisible());
+    QVERIFY(!Forms::pingBopple().isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Bye>(), 3000);
 }
 
 // The host's mode select says who it chooses for, and is the local game's again without one.
