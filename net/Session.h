@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <memory>
 
-
 namespace net {
 
 class EnetTransport;

@@ -185,6 +185,12 @@ void ReplayWindow::goBack()
         back_();
 }
 
+void ReplayWindow::hideEvent(QHideEvent* event)
+{
+    setPlaying(false);
+    Form::hideEvent(event);
+}
+
 void ReplayWindow::seek(std::int64_t position)
 {
     if (!player_)

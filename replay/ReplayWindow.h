@@ -68,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Form_Unload() override;
     void resizeEvent(QResizeEvent* event) override;
+    // Hidden by anything (a network game starting), it stops playing.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The player's keys; false for a key that is not one.

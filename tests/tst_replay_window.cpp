@@ -148,6 +148,21 @@ private slots:
         QVERIFY(fx->result().isVisible());
     }
 
+    // Hidden by another window taking over (a network game starting), it
+    // stops playing: no sound goes on from a window nobody sees.
+    void hiddenStopsPlaying()
+    {
+        playPartyGame();
+        fx->result().Command3->click();
+        ReplayWindow& window = replayWindow();
+        QVERIFY(window.isPlaying());
+        window.Hide();
+        QVERIFY(!window.isPlaying());
+        const std::int64_t at = window.position();
+        fx->clock().advance(2000);
+        QCOMPARE(window.position(), at);
+    }
+
     // Speeds from a quarter to eight times, by the minus and plus keys, and
     // playing stops at the end.
     void speeds_data()
