@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
@@ -493,8 +494,12 @@ private slots:
             answer.stop();
             offered = files->selectedFiles().value(0);
             filter = files->selectedNameFilter();
-            // No suffix typed: the video gets its own.
-            files->selectFile(dir.filePath(QStringLiteral("my game")));
+            // No suffix typed: the video gets its own. Typed into the name box, as a
+            // player does: selectFile() lists the other folder in the background, and
+            // an accept() before that is done would take the name offered.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(dir.filePath(QStringLiteral("my game")));
             static_cast<QDialog*>(files)->accept();
         });
         answer.start();
