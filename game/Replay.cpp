@@ -19,6 +19,23 @@ Replay beginning(std::string version, const GameSetup& setup, const Match& match
     return replay;
 }
 
+void applyRecorded(Replay& replay, Match& match, const Match::Input& input, Match::Events* events)
+{
+    if (!match.over)
+        replay.inputs.push_back(match.timed(input));
+    match.apply(input, events);
+}
+
+std::optional<GameEvent> gameEndIn(const Match::Events& events)
+{
+    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
+        return event.kind == GameEventKind::GameEnd;
+    });
+    if (end == events.end())
+        return std::nullopt;
+    return *end;
+}
+
 Match startOf(const Replay& replay)
 {
     Match match = replay.before;
@@ -46,11 +63,8 @@ bool playsOut(const Replay& replay)
     std::size_t next = 0;
     Match::Events events;
     playTo(match, replay.inputs, next, replay.result.endAt, &events);
-    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEventKind::GameEnd;
-    });
-    return end != events.end() && next == replay.inputs.size() &&
-           resultOf(match, *end) == replay.result;
+    const auto end = gameEndIn(events);
+    return end && next == replay.inputs.size() && resultOf(match, *end) == replay.result;
 }
 
 } // namespace replay

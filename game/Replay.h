@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ namespace replay {
 // The record of a game about to start on `match` with `setup`.
 Replay beginning(std::string version, const GameSetup& setup, const Match& match,
                  const std::array<Replay::Driver, 2>& drivers);
+
+// Applies `input` to `match` now and records it with the moment it takes
+// effect; once the game is over nothing more is recorded.
+void applyRecorded(Replay& replay, Match& match, const Match::Input& input,
+                   Match::Events* events = nullptr);
+
+// The end of the game among a step's events, if it ended.
+std::optional<GameEvent> gameEndIn(const Match::Events& events);
 
 // The match as the game started.
 Match startOf(const Replay& replay);

@@ -125,10 +125,7 @@ void NetworkGame::endHere()
     if (!begun_ || ended_ || finished_)
         return;
     Match::Events events;
-    Match& match = view_.match();
-    if (!match.over)
-        replay_.inputs.push_back(match.timed({Match::Input::End}));
-    match.apply({Match::Input::End}, &events);
+    replay::applyRecorded(replay_, view_.match(), {Match::Input::End}, &events);
     view_.present(events);
     ending(events);
     gameEnded();
@@ -136,13 +133,9 @@ void NetworkGame::endHere()
 
 bool NetworkGame::ending(const Match::Events& events)
 {
-    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEventKind::GameEnd;
-    });
-    if (end == events.end())
-        return false;
-    end_ = *end;
-    return true;
+    if (const auto end = replay::gameEndIn(events))
+        end_ = end;
+    return end_.has_value();
 }
 
 void NetworkGame::finish()
@@ -269,10 +262,7 @@ void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
 
 void NetworkGame::carryOut(const Match::Input& input, Match::Events& events)
 {
-    Match& match = view_.match();
-    if (!match.over)
-        replay_.inputs.push_back(match.timed(input));
-    match.apply(input, &events);
+    replay::applyRecorded(replay_, view_.match(), input, &events);
     if (onApplied)
         onApplied(currentTick_, input);
 }

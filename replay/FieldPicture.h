@@ -29,8 +29,6 @@ public:
     void paint(QPainter& painter, int zoomPercent) const;
     QImage image(int zoomPercent) const;
 
-    const PingBopple& field() const { return field_; }
-
 private:
     PingBopple field_;
 };

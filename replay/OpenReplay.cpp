@@ -6,6 +6,7 @@
 
 #include "ReplayFiles.h"
 #include "ReplayWindow.h"
+#include "SaveNames.h"
 
 #include "platform/Runtime.h"
 
@@ -61,9 +62,7 @@ QString chooseFileToOpen(QWidget* parent)
 QString chooseFileToSave(QWidget* parent)
 {
     const QString name =
-        QStringLiteral("Vurod Bopple %1%2")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm")),
-                 QLatin1String(ReplayFile::extension));
+        datedFileName(QDateTime::currentDateTime(), QLatin1String(ReplayFile::extension));
     QString path = QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("ReplayWindow", "Save Replay"),
         QDir(startFolder()).filePath(name), fileFilter());

@@ -260,11 +260,10 @@ void ReplayWindow::refresh()
     exportButton_->setEnabled(bool(player_));
 }
 
-QImage ReplayWindow::fieldImage() const
+QImage ReplayWindow::fieldImage()
 {
     const QRect area = toWindow(platform::toPixels(fieldLeft, fieldTop, fieldWidth, fieldHeight));
-    return const_cast<ReplayWindow*>(this)->grab(area).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool ReplayWindow::eventFilter(QObject* watched, QEvent* event)

@@ -61,7 +61,7 @@ public:
     void setSpeedIndex(int index);
 
     // The field as the window shows it now, at the current zoom.
-    QImage fieldImage() const;
+    QImage fieldImage();
     QLabel* resultLabel() const { return result_; }
 
 protected:

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "VideoExport.h"
+
+#include "SaveNames.h"
 #include "VideoSoundtrack.h"
 
 #include <QDir>
@@ -258,8 +260,7 @@ QString videoExportUnavailable()
 
 QString defaultVideoName(const QDateTime& when)
 {
-    return QStringLiteral("Vurod Bopple %1.webm")
-        .arg(when.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    return datedFileName(when, QStringLiteral(".webm"));
 }
 
 void exportVideo(QWidget* parent, std::shared_ptr<const Replay> replay, int zoomPercent,

@@ -195,15 +195,11 @@ void PingBopple::startGame(const GameSetup& setup)
 void PingBopple::play(const Match::Input& input)
 {
     edit([this, &input](Match& match) {
-        record(input);
-        match.apply(input);
+        if (recording_)
+            replay::applyRecorded(*recording_, match, input);
+        else
+            match.apply(input);
     });
-}
-
-void PingBopple::record(const Match::Input& input)
-{
-    if (recording_ && !match_.over)
-        recording_->inputs.push_back(match_.timed(input));
 }
 
 void PingBopple::edit(const std::function<void(Match& match)>& change)

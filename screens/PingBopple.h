@@ -129,7 +129,6 @@ private:
     // The game in play on this machine, recorded as it is played; kept with
     // the recent games when it ends.
     std::optional<Replay> recording_;
-    void record(const Match::Input& input);
     // The match's moment the wake-up is set for.
     std::int64_t wakeAt_ = 0;
     // The numbers the score, time and countdown labels show (in that order),

@@ -11,6 +11,7 @@
 # Usage: replay.sh GAME ARTEFACT_DIR REPLAY_SCENE_TOOL
 here=$(dirname "$0")
 source "$here/lib.sh"
+source "$here/replay_lib.sh"
 e2e_begin replay "$1" "$2"
 scene_tool=$3
 
@@ -18,26 +19,6 @@ scene_tool=$3
 duration=$(QT_QPA_PLATFORM=xcb "$scene_tool" "$E2E_ART") ||
     e2e_fail "replay_scene could not write the replay"
 echo "a Party game of $duration"
-
-# The field sits at 86, 8 in the window, 322 x 234.
-field_of()
-{
-    e2e_grab "$E2E_ART/window-$1.png"
-    convert "$E2E_ART/window-$1.png" -crop 322x234+86+8 +repage "$E2E_ART/field-$1.png"
-}
-same_pixels()
-{
-    local differ
-    differ=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    echo "  $differ pixels differ"
-    [ "$differ" = 0 ]
-}
-# White text on the result's line, under the field.
-result_ink()
-{
-    convert "$E2E_ART/window-$1.png" -crop 480x20+8+244 +repage -threshold 60% \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 
 e2e_start_game "$E2E_ART/party.vbreplay"
 e2e_expect replay

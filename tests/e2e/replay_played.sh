@@ -12,29 +12,13 @@
 here=$(dirname "$0")
 E2E_LIMIT=110 # 35 s of play, the replay twice, a save, and two starts of the game
 source "$here/lib.sh"
+source "$here/replay_lib.sh"
 e2e_begin replay_played "$1" "$2"
 scene_tool=$3
 saved=$E2E_ART/played.vbreplay
 
 E2E_CONTROL[replay.save]="268 322 100 28"
 
-field_of()
-{
-    e2e_grab "$E2E_ART/window-$1.png"
-    convert "$E2E_ART/window-$1.png" -crop 322x234+86+8 +repage "$E2E_ART/field-$1.png"
-}
-same_pixels()
-{
-    local differ
-    differ=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    echo "  $differ pixels differ"
-    [ "$differ" = 0 ]
-}
-result_ink()
-{
-    convert "$E2E_ART/window-$1.png" -crop 480x20+8+244 +repage -threshold 60% \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 # Pauses the replay, then seeks to 30 s and to the end, keeping the field at each.
 watch_and_keep()
 {

@@ -7,6 +7,7 @@
 #include "setup/MainScreen.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -66,6 +67,34 @@ std::vector<TimedInput> randomInputs(std::uint64_t seed, std::int64_t length)
     return inputs;
 }
 
+namespace {
+
+// Plays the started `match` through `inputs` (moments from the start) as this
+// machine's drivers would, recording each, then on to the game's end.
+// `afterTheTicks` says for an input whether its key is handled after the ticks
+// of its millisecond rather than before them.
+void playRecorded(Match& match, Replay& replay, const std::vector<TimedInput>& inputs,
+                  const std::function<bool()>& afterTheTicks)
+{
+    Match::Events events;
+    const std::int64_t start = match.now();
+    for (const TimedInput& input : inputs) {
+        if (afterTheTicks())
+            match.advanceTo(start + input.at, &events);
+        else
+            match.advanceBefore(start + input.at, &events);
+        if (match.over)
+            break;
+        replay::applyRecorded(replay, match, input.input, &events);
+    }
+    while (!match.over && match.step(match.now() + 3600000, &events)) {
+    }
+    if (const auto end = replay::gameEndIn(events))
+        replay.result = replay::resultOf(match, *end);
+}
+
+} // namespace
+
 Replay recorded(int game)
 {
     const std::uint64_t seed = 0x7e91a000u + std::uint64_t(game);
@@ -81,26 +110,7 @@ Replay recorded(int game)
     }
     Replay replay = replay::beginning("test", setupOf(game), match, {});
     match.start(replay.setup);
-    Match::Events events;
-    const std::int64_t start = match.now();
-    for (const TimedInput& input : randomInputs(seed, 70000)) {
-        // A key handled after the ticks of its millisecond, or before.
-        if (random() % 3 == 0)
-            match.advanceTo(start + input.at, &events);
-        else
-            match.advanceBefore(start + input.at, &events);
-        if (match.over)
-            break;
-        replay.inputs.push_back(match.timed(input.input));
-        match.apply(input.input, &events);
-    }
-    while (!match.over && match.step(match.now() + 3600000, &events)) {
-    }
-    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEventKind::GameEnd;
-    });
-    if (end != events.end())
-        replay.result = replay::resultOf(match, *end);
+    playRecorded(match, replay, randomInputs(seed, 70000), [&random] { return random() % 3 == 0; });
     return replay;
 }
 
@@ -109,9 +119,7 @@ Replay atTheKeys(const GameSetup& setup, std::uint64_t seed, std::int64_t escAt)
     Match match;
     match.random.seed(seed);
     Replay replay = replay::beginning("test", setup, match, {});
-    Match::Events events;
-    match.start(replay.setup, &events);
-    const std::int64_t start = match.now();
+    match.start(replay.setup);
     auto inputs = randomInputs(seed, 70000);
     std::erase_if(inputs, [](const TimedInput& input) {
         return input.input.kind == Input::Pause || input.input.kind == Input::End;
@@ -121,20 +129,7 @@ Replay atTheKeys(const GameSetup& setup, std::uint64_t seed, std::int64_t escAt)
                           inputs.begin(), inputs.end(), escAt,
                           [](std::int64_t at, const TimedInput& input) { return at < input.at; }),
                       {escAt, {Input::End}});
-    for (const TimedInput& input : inputs) {
-        match.advanceBefore(start + input.at, &events);
-        if (match.over)
-            break;
-        replay.inputs.push_back(match.timed(input.input));
-        match.apply(input.input, &events);
-    }
-    while (!match.over && match.step(match.now() + 3600000, &events)) {
-    }
-    const auto end = std::find_if(events.begin(), events.end(), [](const GameEvent& event) {
-        return event.kind == GameEventKind::GameEnd;
-    });
-    if (end != events.end())
-        replay.result = replay::resultOf(match, *end);
+    playRecorded(match, replay, inputs, [] { return false; });
     return replay;
 }
 
