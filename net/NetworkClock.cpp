@@ -5,14 +5,27 @@
 #include "NetworkClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace net {
 
 NetworkClock::NetworkClock(std::function<std::int64_t()> realMs)
     : realMs_(std::move(realMs))
-    , startLag_(realMs_())
-    , lag_(startLag_)
+    , anchorReal_(realMs_())
 {
+}
+
+double NetworkClock::unlimited() const
+{
+    return anchorVirtual_ + double(realMs_() - anchorReal_) * rate_;
+}
+
+void NetworkClock::rebase()
+{
+    const std::int64_t held = heldMs();
+    stalled_ += held;
+    anchorVirtual_ = held > 0 ? double(limit_) : unlimited();
+    anchorReal_ = realMs_();
 }
 
 void NetworkClock::setLimit(std::int64_t ms)
@@ -20,25 +33,38 @@ void NetworkClock::setLimit(std::int64_t ms)
     if (ms <= limit_)
         return;
     // The time held so far is not made up: virtual time goes on from the old limit.
-    lag_ += heldMs();
+    if (heldMs() > 0)
+        rebase();
     limit_ = ms;
+}
+
+void NetworkClock::setSlowdown(int percent)
+{
+    percent = std::clamp(percent, 0, 50);
+    if (percent == slowdown_)
+        return;
+    rebase();
+    slowdown_ = percent;
+    rate_ = 1.0 - percent / 100.0;
 }
 
 std::int64_t NetworkClock::now() const
 {
-    return std::min(realMs_() - lag_, limit_);
+    return std::min(std::int64_t(std::floor(unlimited())), limit_);
 }
 
 std::int64_t NetworkClock::heldMs() const
 {
-    return std::max<std::int64_t>(0, realMs_() - lag_ - limit_);
+    const double over = unlimited() - double(limit_);
+    return over > 0 ? std::int64_t(std::floor(over / rate_)) : 0;
 }
 
 std::int64_t NetworkClock::msUntil(std::int64_t moment) const
 {
     if (moment > limit_)
         return -1;
-    return std::max<std::int64_t>(0, moment - (realMs_() - lag_));
+    return std::max<std::int64_t>(0,
+                                  std::int64_t(std::ceil((double(moment) - unlimited()) / rate_)));
 }
 
 } // namespace net

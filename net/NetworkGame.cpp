@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace net {
 
@@ -33,13 +34,37 @@ Match startAlike(std::uint64_t seed)
     return match;
 }
 
-NetworkGame::NetworkGame(const Start& start, int localPlayer, Link& link, GameView& view,
-                         std::function<std::int64_t()> realMs)
+namespace {
+
+Inputs::Entry entryOf(const Match::TimedInput& timed)
+{
+    const Match::Input& input = timed.input;
+    std::uint8_t bits = std::uint8_t(input.kind);
+    if (input.kind == Match::Input::Press && input.direction == PaddleDirection::Right)
+        bits |= Inputs::Entry::Right;
+    if (timed.afterTimers)
+        bits |= Inputs::Entry::AfterTimers;
+    return {std::uint32_t(timed.at), bits};
+}
+
+Match::TimedInput timedOf(const Inputs::Entry& entry, int player)
+{
+    Match::Input input{Match::Input::Kind(entry.bits & Inputs::Entry::Kind), std::uint8_t(player)};
+    if (entry.bits & Inputs::Entry::Right)
+        input.direction = PaddleDirection::Right;
+    return {entry.at, input, (entry.bits & Inputs::Entry::AfterTimers) != 0};
+}
+
+} // namespace
+
+NetworkGame::NetworkGame(const Start& start, int localPlayer, int networkDelay, Link& link,
+                         GameView& view, std::function<std::int64_t()> realMs)
     : start_(start)
     , localPlayer_(localPlayer)
+    , delayMs_(std::int64_t(std::clamp(networkDelay, 0, 3)) * start.settings.tickInterval)
     , link_(link)
     , clock_(std::move(realMs))
-    , lockstep_(start.round, start.inputDelay)
+    , exchange_(start.round)
     , view_(view)
 {
 }
@@ -51,7 +76,7 @@ NetworkGame::~NetworkGame()
 
 const Match& NetworkGame::match() const
 {
-    return view_.match();
+    return rollback_ ? rollback_->match() : view_.match();
 }
 
 void NetworkGame::begin()
@@ -60,62 +85,46 @@ void NetworkGame::begin()
         return;
     begun_ = true;
     view_.setRequests([this](const Match::Input& input) { request(input); });
-    Match& match = view_.match();
-    match = startAlike(start_.seed);
+    Match match = startAlike(start_.seed);
     constexpr Replay::Driver network{Replay::DriverKind::Network};
     replay_ =
         replay::beginning(replay::programVersion(), start_.settings, match, {network, network});
-    raiseLimit();
-
-    view_.open();
     Match::Events events;
     match.start(start_.settings, &events);
-    view_.present(events);
-}
+    rollback_.emplace(match, tickMs());
+    rollback_->onFinal = [this](std::int64_t at, const Match& final) { boundaryFinal(at, final); };
+    raiseLimit();
 
-std::int64_t NetworkGame::nextTickAt() const
-{
-    return std::int64_t(ticks_ + 1) * start_.settings.tickInterval;
+    view_.match() = match;
+    view_.open();
+    view_.present(events);
 }
 
 void NetworkGame::run()
 {
     if (!begun_ || finished_ || ended_)
         return;
-    const std::int64_t until = clock_.now();
+    const std::int64_t now = clock_.now();
+    exchange_.setLocalThrough(std::uint32_t(now));
+    rollback_->confirm(std::min<std::int64_t>(now, exchange_.peerThrough()));
     Match::Events events;
-    bool over = false;
-    while (!over && nextTickAt() <= until) {
-        over = playTo(nextTickAt(), true, events);
-        if (!over) {
-            tick(events);
-            over = ending(events);
-        }
-    }
-    if (!over)
-        over = playTo(until, false, events);
+    rollback_->advanceTo(now, &events);
+    view_.match() = rollback_->match();
     view_.present(events);
-    if (over)
-        gameEnded();
-}
-
-bool NetworkGame::playTo(std::int64_t moment, bool beforeItsTimers, Match::Events& events)
-{
-    // One timer at a time: the game's end is the moment both machines hash.
-    Match& match = view_.match();
-    while (match.step(beforeItsTimers ? moment - 1 : moment, &events))
-        if (ending(events))
-            return true;
-    match.timers.reach(moment);
-    return false;
+    if (now >= nextSendAt_) {
+        sendInputs();
+        nextSendAt_ = (now / tickMs() + 1) * tickMs();
+    }
+    if (const auto end = rollback_->finalEnd())
+        gameEnded(*end);
 }
 
 std::int64_t NetworkGame::msUntilNext() const
 {
     if (!begun_ || ended_)
         return -1;
-    std::int64_t next = nextTickAt();
-    if (const auto due = view_.match().nextDue())
+    std::int64_t next = nextSendAt_;
+    if (const auto due = rollback_->match().nextDue())
         next = std::min(next, *due);
     return clock_.msUntil(next);
 }
@@ -124,18 +133,18 @@ void NetworkGame::endHere()
 {
     if (!begun_ || ended_ || finished_)
         return;
+    // Nothing more comes from the other machine: what is played here is final,
+    // but no longer compared.
+    leaving_ = true;
+    const std::int64_t now = clock_.now();
+    rollback_->add({now, {Match::Input::End, std::uint8_t(localPlayer_)}, true});
+    rollback_->confirm(std::numeric_limits<std::int64_t>::max());
     Match::Events events;
-    replay::applyRecorded(replay_, view_.match(), {Match::Input::End}, &events);
+    rollback_->advanceTo(now, &events);
+    view_.match() = rollback_->match();
     view_.present(events);
-    ending(events);
-    gameEnded();
-}
-
-bool NetworkGame::ending(const Match::Events& events)
-{
-    if (const auto end = replay::gameEndIn(events))
-        end_ = end;
-    return end_.has_value();
+    if (const auto end = rollback_->finalEnd())
+        gameEnded(*end);
 }
 
 void NetworkGame::finish()
@@ -151,11 +160,22 @@ void NetworkGame::finish()
 bool NetworkGame::receive(const Message& message)
 {
     if (const auto* inputs = std::get_if<Inputs>(&message)) {
-        if (!lockstep_.receive(*inputs))
+        std::vector<Inputs::Entry> fresh;
+        if (!exchange_.receive(*inputs, fresh))
             return false;
+        if (inputs->round != start_.round)
+            return true;
+        const int peer = 3 - localPlayer_;
+        if (rollback_)
+            for (const Inputs::Entry& entry : fresh)
+                rollback_->add(timedOf(entry, peer));
+        keepPace(*inputs);
         raiseLimit();
+        // A correction shows at once, not at the next tick.
+        if (!fresh.empty())
+            run();
     } else if (const auto* ack = std::get_if<Ack>(&message)) {
-        return lockstep_.receive(*ack);
+        return exchange_.receive(*ack);
     } else if (const auto* hash = std::get_if<Hash>(&message)) {
         if (hash->round != start_.round)
             return true;
@@ -169,102 +189,63 @@ bool NetworkGame::receive(const Message& message)
 
 void NetworkGame::raiseLimit()
 {
-    // The match may be played up to the last moment before the first tick
-    // whose inputs are not yet known.
-    const std::int64_t interval = start_.settings.tickInterval;
-    clock_.setLimit((std::int64_t(lockstep_.knownThrough()) + 1) * interval - 1);
+    clock_.setLimit(std::int64_t(exchange_.peerThrough()) + predictedTicks * tickMs());
+}
+
+void NetworkGame::keepPace(const Inputs& inputs)
+{
+    // Each side sees the other's moment late by the same trip, so half the
+    // difference of what the two see is how far this clock runs ahead.
+    const double sample = double(clock_.now() - std::int64_t(inputs.through));
+    seenAhead_ = seenAhead_ ? *seenAhead_ * 0.8 + sample * 0.2 : sample;
+    peerSeesAhead_ = inputs.lead;
+    const double ahead = (*seenAhead_ - peerSeesAhead_) / 2;
+    if (ahead > double(tickMs()) / 2)
+        clock_.setSlowdown(5);
+    else if (ahead < double(tickMs()) / 8)
+        clock_.setSlowdown(0);
+}
+
+std::int16_t NetworkGame::lead() const
+{
+    return std::int16_t(std::clamp(seenAhead_.value_or(0), -30000.0, 30000.0));
 }
 
 void NetworkGame::request(const Match::Input& input)
 {
-    switch (input.kind) {
-    case Match::Input::Press:
-        held_ = input.direction == PaddleDirection::Left ? Inputs::Left : Inputs::Right;
-        break;
-    case Match::Input::Release:
-        held_ = 0; // either direction stops the paddle, as its keys do
-        break;
-    case Match::Input::End:
-        escape_ = true;
-        break;
-    case Match::Input::Pause:
-        pause_ = true;
-        break;
-    }
+    if (!begun_ || ended_ || finished_)
+        return;
+    run(); // the match as it stands at this very moment
+    if (ended_)
+        return;
+    // This machine's player, whichever of its drivers asked.
+    Match::Input own = input;
+    own.player = std::uint8_t(localPlayer_);
+    const Match::TimedInput timed{clock_.now() + delayMs_, own, delayMs_ == 0};
+    rollback_->add(timed);
+    exchange_.addLocal(entryOf(timed));
+    run();
+    sendInputs(); // the sooner the other has it, the less it corrects
 }
 
 void NetworkGame::sendInputs()
 {
-    if (const auto inputs = lockstep_.unacknowledged())
-        link_.send(*inputs, false);
-    link_.send(lockstep_.ack(), false);
+    link_.send(exchange_.unacknowledged(lead()), false);
+    link_.send(exchange_.ack(), false);
 }
 
-void NetworkGame::tick(Match::Events& events)
+void NetworkGame::boundaryFinal(std::int64_t at, const Match& match)
 {
-    const Match& match = view_.match();
-    const std::uint32_t tick = ++ticks_;
-    const std::int64_t now = std::int64_t(tick) * start_.settings.tickInterval;
-    while (now >= std::int64_t(nextSecond_) * 1000) {
+    while (at >= std::int64_t(nextSecond_) * 1000) {
         const std::uint64_t hash = match.hash();
         ownHashes_[nextSecond_] = hash;
-        ownDumps_[nextSecond_] = QString::fromStdString(match.dump());
-        link_.send(Hash{start_.round, nextSecond_, hash}, true);
-        compareHash(nextSecond_);
+        if (!leaving_) {
+            ownDumps_[nextSecond_] = QString::fromStdString(match.dump());
+            link_.send(Hash{start_.round, nextSecond_, hash}, true);
+            compareHash(nextSecond_);
+        }
         ++nextSecond_;
     }
-
-    lockstep_.recordLocal(
-        std::uint8_t(held_ | (escape_ ? Inputs::Escape : 0) | (pause_ ? Inputs::Pause : 0)));
-    escape_ = pause_ = false;
-    sendInputs();
-
-    // Both machines apply player 1's byte first.
-    const auto bytes = lockstep_.at(tick);
-    const std::uint8_t mine = bytes[0], theirs = bytes[1];
-    const std::array<std::uint8_t, 2> byPlayer =
-        localPlayer_ == 1 ? std::array{mine, theirs} : std::array{theirs, mine};
-    currentTick_ = tick;
-    for (int player : {1, 2})
-        apply(player, byPlayer[std::size_t(player - 1)], events);
-    for (int player : {1, 2})
-        if (byPlayer[std::size_t(player - 1)] & Inputs::Pause)
-            carryOut({Match::Input::Pause, std::uint8_t(player)}, events);
-    if ((byPlayer[0] | byPlayer[1]) & Inputs::Escape) {
-        for (int player : {1, 2})
-            endedBy_[std::size_t(player - 1)] = byPlayer[std::size_t(player - 1)] & Inputs::Escape;
-        carryOut({Match::Input::End}, events);
-        return;
-    }
-    raiseLimit();
-}
-
-void NetworkGame::apply(int player, std::uint8_t bits, Match::Events& events)
-{
-    std::uint8_t wish = bits & (Inputs::Left | Inputs::Right);
-    if (wish == (Inputs::Left | Inputs::Right))
-        wish = 0;
-    std::uint8_t& was = applied_[std::size_t(player - 1)];
-    if (wish == was)
-        return;
-    // A press while paused does nothing; it takes effect once play goes on.
-    if (wish != 0 && view_.match().paused)
-        return;
-    if (wish == 0) {
-        carryOut({Match::Input::Release, std::uint8_t(player)}, events);
-    } else {
-        const auto direction =
-            wish == Inputs::Left ? PaddleDirection::Left : PaddleDirection::Right;
-        carryOut({Match::Input::Press, std::uint8_t(player), direction}, events);
-    }
-    was = wish;
-}
-
-void NetworkGame::carryOut(const Match::Input& input, Match::Events& events)
-{
-    replay::applyRecorded(replay_, view_.match(), input, &events);
-    if (onApplied)
-        onApplied(currentTick_, input);
 }
 
 void NetworkGame::compareHash(std::uint32_t second)
@@ -280,7 +261,7 @@ void NetworkGame::compareHash(std::uint32_t second)
                      "vurod-bopple: out of step with the other player at %s %u: state hash here "
                      "%016llx, there %016llx; state here: %s\n",
                      second == finalSecond ? "the end, second" : "second",
-                     second == finalSecond ? ticks_ * start_.settings.tickInterval / 1000 : second,
+                     second == finalSecond ? std::uint32_t(match().now() / 1000) : second,
                      static_cast<unsigned long long>(own->second),
                      static_cast<unsigned long long>(peer->second), qPrintable(dump));
         if (onOutOfStep)
@@ -290,23 +271,34 @@ void NetworkGame::compareHash(std::uint32_t second)
     ownDumps_.erase(ownDumps_.begin(), ownDumps_.lower_bound(second));
 }
 
-void NetworkGame::gameEnded()
+void NetworkGame::gameEnded(const GameEvent& end)
 {
     if (ended_)
         return;
     ended_ = true;
     stalledAtEnd_ = clock_.stalledMs();
-    const Match& match = view_.match();
+    const Match& match = rollback_->match();
+    for (const Match::TimedInput& input : rollback_->inputs())
+        if (input.at == match.now() && input.input.kind == Match::Input::End &&
+            (input.input.player == 1 || input.input.player == 2))
+            endedBy_[std::size_t(input.input.player - 1)] = true;
     const std::uint64_t hash = match.hash();
     finalHash_ = hash;
     ownHashes_[finalSecond] = hash;
-    ownDumps_[finalSecond] = QString::fromStdString(match.dump());
-    link_.send(Hash{start_.round, finalSecond, hash}, true);
-    compareHash(finalSecond);
-    if (end_) {
-        replay_.result = replay::resultOf(match, *end_);
-        replay::keep(replay_);
+    if (!leaving_) {
+        // This machine sends nothing more: the other must learn for certain
+        // that it has no input before the end either.
+        link_.send(exchange_.unacknowledged(lead()), true);
+        ownDumps_[finalSecond] = QString::fromStdString(match.dump());
+        link_.send(Hash{start_.round, finalSecond, hash}, true);
+        compareHash(finalSecond);
     }
+    const auto applied = rollback_->appliedInputs();
+    replay_.inputs.assign(applied.begin(), applied.end());
+    replay_.result = replay::resultOf(match, end);
+    replay::keep(replay_);
+    view_.match() = match;
+    view_.present({end});
 }
 
 } // namespace net

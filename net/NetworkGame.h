@@ -5,13 +5,14 @@
 #pragma once
 
 #include "GameView.h"
-#include "Lockstep.h"
+#include "InputExchange.h"
 #include "NetworkClock.h"
 #include "Protocol.h"
 
 #include "game/GameSetup.h"
 #include "game/Match.h"
 #include "game/Replay.h"
+#include "game/Rollback.h"
 
 #include <QString>
 #include <cstdint>
@@ -39,20 +40,25 @@ GameSetup asPlayedBothSides(GameSetup setup, GameState::Integer regenPerTickHere
 Match startAlike(std::uint64_t seed);
 
 // One network game on this machine, from the start the host sent to the
-// game's end. Both machines play the same match on a network clock; every
-// paddle tick applies both players' inputs of that tick, which each machine
-// sampled from its own drivers `inputDelay` ticks earlier and sent to the
-// other. Once a second of virtual time, and at the end, both compare the
-// match's hash.
+// game's end. Both machines play the same match on a network clock. Each
+// applies its own player's inputs at once, at the moment they were made (or
+// `networkDelay` ticks later, as the player chose), and plays the other's as
+// predicted until they arrive: then the match is corrected from the first
+// moment it was wrong, before it is shown again. The clock runs at most 8
+// ticks past what the other machine has sent. Once a second of virtual time,
+// and at the end, both compare the hash of the match they agree on.
 class NetworkGame {
 public:
-    NetworkGame(const Start& start, int localPlayer, Link& link, GameView& view,
+    NetworkGame(const Start& start, int localPlayer, int networkDelay, Link& link, GameView& view,
                 std::function<std::int64_t()> realMs);
     ~NetworkGame();
 
+    // How far the game may run ahead of the other player's inputs, in ticks.
+    static constexpr int predictedTicks = 8;
+
     // Starts the match as the host chose it and shows it counting down.
     void begin();
-    // Plays what is due: call whenever time may have passed or the limit moved.
+    // Plays what is due: call whenever time may have passed or a message came.
     void run();
     // Real milliseconds until the match has something to do; -1 while it
     // waits for the other player's inputs.
@@ -67,12 +73,18 @@ public:
 
     bool ended() const { return ended_; }
     bool finished() const { return finished_; }
-    // Whether a player's Esc ended the game (both may, in the same tick).
+    // Whether a player's Esc ended the game (both may, at the same moment).
     bool endedBy(int player) const { return endedBy_[std::size_t(player - 1)]; }
     // Time the game was held waiting for the peer's inputs, up to its end.
     std::int64_t stalledMs() const { return ended_ ? stalledAtEnd_ : clock_.stalledMs(); }
     const NetworkClock& clock() const { return clock_; }
     const Match& match() const;
+    // Corrections so far, and the longest stretch of game time played again.
+    int rollbacks() const { return rollback_ ? rollback_->rollbacks() : 0; }
+    std::int64_t longestRollbackMs() const
+    {
+        return rollback_ ? rollback_->longestRollbackMs() : 0;
+    }
 
     // The two machines disagree: the game has failed.
     std::function<void()> onOutOfStep;
@@ -84,45 +96,35 @@ public:
     // The game as recorded here: the same on both machines.
     const Replay& replay() const { return replay_; }
 
-    // Tests: every input as the game carried it out, with its tick.
-    std::function<void(std::uint32_t tick, const Match::Input& input)> onApplied;
-
 private:
-    std::int64_t nextTickAt() const;
-    // Plays the match up to `moment`, before or through the timers due then;
-    // true when the game ended on the way (the match stands at its end).
-    bool playTo(std::int64_t moment, bool beforeItsTimers, Match::Events& events);
-    void tick(Match::Events& events);
+    std::int64_t tickMs() const { return start_.settings.tickInterval; }
     void request(const Match::Input& input);
-    void apply(int player, std::uint8_t bits, Match::Events& events);
-    void carryOut(const Match::Input& input, Match::Events& events);
-    // After a step of the match: true once the game has ended.
-    bool ending(const Match::Events& events);
-    std::optional<GameEvent> end_;
-    Replay replay_;
-    void gameEnded();
+    void boundaryFinal(std::int64_t at, const Match& match);
     void sendInputs();
     void raiseLimit();
+    void keepPace(const Inputs& inputs);
+    std::int16_t lead() const;
     void compareHash(std::uint32_t second);
+    void gameEnded(const GameEvent& end);
 
     Start start_;
     int localPlayer_;
+    std::int64_t delayMs_;
     Link& link_;
     NetworkClock clock_;
-    Lockstep lockstep_;
+    InputExchange exchange_;
+    std::optional<Rollback> rollback_;
     GameView& view_;
-    std::uint32_t ticks_ = 0;
-    std::uint32_t currentTick_ = 0;
+    Replay replay_;
     bool begun_ = false;
     bool ended_ = false;
     bool finished_ = false;
     bool outOfStep_ = false;
-
-    // This machine's drivers since the last sample.
-    std::uint8_t held_ = 0;
-    bool escape_ = false, pause_ = false;
-    // What the game has applied for each player (Left, Right or 0).
-    std::array<std::uint8_t, 2> applied_{};
+    bool leaving_ = false; // the network is going: nothing more is compared
+    std::int64_t nextSendAt_ = 0;
+    // How far this clock runs past the peer's as each side sees it, in ms.
+    std::optional<double> seenAhead_;
+    std::int16_t peerSeesAhead_ = 0;
     std::array<bool, 2> endedBy_{};
 
     std::uint32_t nextSecond_ = 1;

@@ -13,9 +13,10 @@ namespace net {
 bool Inputs::operator==(const Inputs& other) const
 {
     const auto used = [](const Inputs& m) {
-        return std::span(m.ticks).first(std::min<std::size_t>(m.count, maxInputs));
+        return std::span(m.entries).first(std::min<std::size_t>(m.count, maxInputs));
     };
-    return round == other.round && firstTick == other.firstTick && count == other.count &&
+    return round == other.round && first == other.first && through == other.through &&
+           lead == other.lead && count == other.count &&
            std::ranges::equal(used(*this), used(other));
 }
 
@@ -23,9 +24,10 @@ namespace {
 
 constexpr std::uint8_t magic[2] = {'V', 'B'};
 
-// The body of each type in bytes, by type number; for Inputs without its ticks.
+// The body of each type in bytes, by type number; for Inputs without its entries.
 constexpr std::array<std::size_t, std::variant_size_v<Message> + 1> bodySize = {
-    0, 0, 0, 3, 11 + 15, 7, 6, 14, 8, 8, 1};
+    0, 0, 0, 3, 10 + 15, 13, 6, 14, 8, 8, 1};
+constexpr std::size_t entrySize = 5;
 
 class Writer {
 public:
@@ -92,7 +94,6 @@ void write(Writer& w, const Start& m)
     const GameSetup& s = m.settings;
     w.put(m.round);
     w.put(m.seed);
-    w.put(m.inputDelay);
     w.put(std::uint8_t(s.lastBall));
     w.put(s.classicMode);
     w.put(std::uint8_t(s.tickInterval));
@@ -109,15 +110,20 @@ void write(Writer& w, const Start& m)
 void write(Writer& w, const Inputs& m)
 {
     w.put(m.round);
-    w.put(m.firstTick);
+    w.put(m.first);
+    w.put(m.through);
+    w.put(m.lead);
     w.put(m.count);
-    for (std::uint8_t tick : std::span(m.ticks).first(std::min<std::size_t>(m.count, maxInputs)))
-        w.put(tick);
+    for (const Inputs::Entry& entry :
+         std::span(m.entries).first(std::min<std::size_t>(m.count, maxInputs))) {
+        w.put(entry.at);
+        w.put(entry.bits);
+    }
 }
 void write(Writer& w, const Ack& m)
 {
     w.put(m.round);
-    w.put(m.nextTick);
+    w.put(m.next);
 }
 void write(Writer& w, const Hash& m)
 {
@@ -160,7 +166,6 @@ bool read(Reader& r, Start& m)
     GameSetup& s = m.settings;
     m.round = r.get<std::uint16_t>();
     m.seed = r.get<std::uint64_t>();
-    m.inputDelay = r.get<std::uint8_t>();
     const auto lastBall = r.get<std::uint8_t>();
     bool ok = r.getFlag(s.classicMode);
     const auto tickInterval = r.get<std::uint8_t>();
@@ -183,27 +188,34 @@ bool read(Reader& r, Start& m)
     // game; regeneration interval, regeneration per tick and time limit may
     // take their whole field. Without a regeneration per tick the field is 0,
     // so each settings has one form.
-    return ok && m.inputDelay >= 2 && m.inputDelay <= 8 && lastBall <= 12 &&
-           oneOf<std::uint8_t>(tickInterval, {25, 30, 40, 50, 100}) &&
+    return ok && lastBall <= 12 && oneOf<std::uint8_t>(tickInterval, {25, 30, 40, 50, 100}) &&
            oneOf<std::uint8_t>(baseSpeed, {0, 5, 10, 50}) &&
            (hasRegenPerTick || regenPerTick == 0) && oneOf<std::uint8_t>(paddleStep, {170, 240});
 }
 bool read(Reader& r, Inputs& m)
 {
     m.round = r.get<std::uint16_t>();
-    m.firstTick = r.get<std::uint32_t>();
+    m.first = r.get<std::uint32_t>();
+    m.through = r.get<std::uint32_t>();
+    m.lead = r.get<std::int16_t>();
     m.count = r.get<std::uint8_t>();
-    bool ok = true;
+    // In the order they take effect; a release says no direction.
+    bool ok = std::uint64_t(m.first) + m.count <= 0xffffffffu;
+    std::uint32_t previous = 0;
     for (int i = 0; i < std::min<int>(m.count, maxInputs); ++i) {
-        m.ticks[i] = r.get<std::uint8_t>();
-        ok &= (m.ticks[i] & ~Inputs::allBits) == 0;
+        Inputs::Entry& entry = m.entries[std::size_t(i)];
+        entry.at = r.get<std::uint32_t>();
+        entry.bits = r.get<std::uint8_t>();
+        ok &= (entry.bits & ~Inputs::Entry::allBits) == 0 && entry.at >= previous;
+        ok &= (entry.bits & Inputs::Entry::Kind) == 0 || (entry.bits & Inputs::Entry::Right) == 0;
+        previous = entry.at;
     }
     return ok;
 }
 bool read(Reader& r, Ack& m)
 {
     m.round = r.get<std::uint16_t>();
-    m.nextTick = r.get<std::uint32_t>();
+    m.next = r.get<std::uint32_t>();
     return true;
 }
 bool read(Reader& r, Hash& m)
@@ -259,7 +271,7 @@ Decoded readBody(std::size_t index, std::span<const std::uint8_t> body, std::ind
 std::vector<std::uint8_t> encode(const Message& message)
 {
     std::vector<std::uint8_t> out;
-    out.reserve(headerSize + bodySize[4] + maxInputs);
+    out.reserve(headerSize + bodySize[5] + entrySize * maxInputs);
     Writer w(out);
     w.put(magic[0]);
     w.put(magic[1]);
@@ -295,9 +307,9 @@ Decoded decode(std::span<const std::uint8_t> datagram) noexcept
         if (body.size() < size)
             return error(Reason::WrongLength);
         const std::uint8_t count = body[size - 1];
-        if (count < 1 || count > maxInputs)
+        if (count > maxInputs)
             return error(Reason::OutOfRange);
-        size += count;
+        size += entrySize * count;
     }
     if (body.size() != size)
         return error(Reason::WrongLength);

@@ -20,9 +20,10 @@
 namespace net {
 
 // 2: Start carries whether the clock runs through the countdown.
-inline constexpr std::uint16_t protocolVersion = 2;
+// 3: inputs carry the moment they take effect; Start has no input delay.
+inline constexpr std::uint16_t protocolVersion = 3;
 inline constexpr std::size_t headerSize = 5;
-inline constexpr int maxInputs = 32; // paddle ticks in one Inputs message
+inline constexpr int maxInputs = 32; // inputs in one Inputs message
 
 struct Hello {
     bool operator==(const Hello&) const = default;
@@ -39,25 +40,31 @@ struct Refuse {
 struct Start {
     std::uint16_t round = 0;
     std::uint64_t seed = 0;
-    std::uint8_t inputDelay = 2; // paddle ticks, 2..8
     // As a local game can have it; the regeneration per tick always given.
     GameSetup settings;
     bool operator==(const Start&) const = default;
 };
 struct Inputs {
-    // One byte per paddle tick.
-    enum Bits : std::uint8_t { Left = 1, Right = 2, Escape = 4, Pause = 8 };
-    static constexpr std::uint8_t allBits = Left | Right | Escape | Pause;
+    // One input of the sender's player and the moment it takes effect.
+    struct Entry {
+        enum Bits : std::uint8_t { Kind = 3, Right = 4, AfterTimers = 8 };
+        static constexpr std::uint8_t allBits = Kind | Right | AfterTimers;
+        std::uint32_t at = 0;  // virtual milliseconds
+        std::uint8_t bits = 0; // the Match::Input kind, then the flags above
+        bool operator==(const Entry&) const = default;
+    };
     std::uint16_t round = 0;
-    std::uint32_t firstTick = 0;
-    std::uint8_t count = 1; // 1..maxInputs
-    std::array<std::uint8_t, maxInputs> ticks{};
-    // Only the ticks in use count.
+    std::uint32_t first = 0;   // the number of the first entry; the sender's count from 0
+    std::uint32_t through = 0; // every input of the sender's before this moment is known
+    std::int16_t lead = 0;     // ms the sender's clock runs ahead of the receiver's, as it sees it
+    std::uint8_t count = 0;    // 0..maxInputs
+    std::array<Entry, maxInputs> entries{};
+    // Only the entries in use count.
     bool operator==(const Inputs& other) const;
 };
 struct Ack {
     std::uint16_t round = 0;
-    std::uint32_t nextTick = 0;
+    std::uint32_t next = 0; // the number of the first entry the receiver lacks
     bool operator==(const Ack&) const = default;
 };
 struct Hash {
@@ -94,7 +101,7 @@ struct DecodeError {
 
 using Decoded = std::variant<Message, DecodeError>;
 
-// The message must hold values in range (an Inputs count of 1..maxInputs).
+// The message must hold values in range (an Inputs count of 0..maxInputs).
 std::vector<std::uint8_t> encode(const Message& message);
 // Never reads outside the bytes, allocates nothing and never throws.
 Decoded decode(std::span<const std::uint8_t> datagram) noexcept;

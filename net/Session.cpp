@@ -9,6 +9,7 @@
 #include "EnetTransport.h"
 #include "NetworkWindow.h"
 
+#include "options/Apply.h"
 #include "screens/Forms.h"
 #include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
@@ -69,16 +70,6 @@ void Session::attach(NetworkWindow& window)
     window.onHost = [this](std::uint16_t port) { host(port); };
     window.onJoin = [this](const QString& name, std::uint16_t port) { join(name, port); };
     window.onCancel = [this] { leave(); };
-}
-
-int Session::inputDelayFor(int roundTripMs, int tickInterval)
-{
-    if (roundTripMs < 0)
-        roundTripMs = 100; // no answer yet: a guess on the safe side
-    // Half a round trip and some jitter for the inputs to arrive, and a tick
-    // for the one they are sent with.
-    const double ticks = std::ceil((roundTripMs / 2.0 + 20.0) / tickInterval) + 1;
-    return std::clamp(int(ticks), 2, 8);
 }
 
 void Session::host(std::uint16_t port)
@@ -246,7 +237,6 @@ bool Session::hostStart(const GameSetup& setup)
     start.round = ++games_;
     start.seed = QRandomGenerator::global()->generate64();
     start.settings = asPlayedBothSides(setup, Forms::pingBopple().match().record.RegenPerTick);
-    start.inputDelay = std::uint8_t(inputDelayFor(roundTrip_, start.settings.tickInterval));
     send(start, true);
     startGame(start, 1);
     return true;
@@ -255,8 +245,9 @@ bool Session::hostStart(const GameSetup& setup)
 void Session::startGame(const Start& start, int localPlayer)
 {
     finishGame();
-    game_ = std::make_unique<NetworkGame>(start, localPlayer, static_cast<Link&>(*this), fieldView_,
-                                          [this] { return elapsed_.elapsed(); });
+    game_ = std::make_unique<NetworkGame>(
+        start, localPlayer, options::settings().values().networkDelay, static_cast<Link&>(*this),
+        fieldView_, [this] { return elapsed_.elapsed(); });
     game_->onOutOfStep = [this] {
         QTimer::singleShot(0, this, [this] {
             close(tr("The two games went out of step, so the game has ended."),
@@ -280,9 +271,12 @@ void Session::finishGame()
     const WinForm& result = Forms::winForm();
     std::fprintf(stderr,
                  "vurod-bopple: network game over after %.1f s; held for the other player %lld ms "
-                 "(%.2f %%); final state hash %016llx; %s %s\n",
+                 "(%.2f %%); corrected %d times (%.2f a second), the longest %lld ms; final "
+                 "state hash %016llx; %s %s\n",
                  played, static_cast<long long>(game_->stalledMs()),
                  played > 0 ? 100.0 * double(game_->stalledMs()) / 1000.0 / played : 0.0,
+                 game_->rollbacks(), played > 0 ? game_->rollbacks() / played : 0.0,
+                 static_cast<long long>(game_->longestRollbackMs()),
                  static_cast<unsigned long long>(game_->finalHash().value_or(0)),
                  qPrintable(result.Label1.caption().trimmed()),
                  qPrintable(result.LabelScore.caption()));

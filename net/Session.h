@@ -42,10 +42,6 @@ public:
     bool isOpen() const { return transport_ != nullptr; }
     bool isConnected() const { return state_ == State::Connected; }
 
-    // Paddle ticks of input delay for a round trip: enough for the peer's
-    // inputs to come in time, at most 8.
-    static int inputDelayFor(int roundTripMs, int tickInterval);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

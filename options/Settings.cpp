@@ -62,6 +62,15 @@ std::optional<int> decodePercent(const QString& text)
     return percent;
 }
 
+// Ticks a player's inputs wait in network play: 0 to 3.
+std::optional<int> decodeNetworkDelay(const QString& text)
+{
+    const auto ticks = decodeNumber(text);
+    if (!ticks || *ticks > 3)
+        return std::nullopt;
+    return ticks;
+}
+
 std::optional<bool> decodeBool(const QString& text)
 {
     if (text == u"true")
@@ -114,6 +123,7 @@ std::optional<QString> decodeHost(const QString& text)
 constexpr Codec<int> zoomStep{decodeZoom, encodeNumber};
 constexpr Codec<bool> boolean{decodeBool, encodeBool};
 constexpr Codec<int> percent{decodePercent, encodeNumber};
+constexpr Codec<int> networkDelay{decodeNetworkDelay, encodeNumber};
 constexpr Codec<QString> language{decodeLanguage, encodeLanguage};
 constexpr Codec<int> port{decodePort, encodeNumber};
 constexpr Codec<QString> host{decodeHost, [](QString text) { return text; }};
@@ -169,6 +179,7 @@ const Entry table[] = {
     entry<&Values::soundVolume, percent>("sound/volume"),
     entry<&Values::networkPort, port>("network/port"),
     entry<&Values::networkHost, host>("network/host"),
+    entry<&Values::networkDelay, networkDelay>("network/delay"),
 };
 
 // A key from the file, fit for a terminal: printable ASCII only, and short.

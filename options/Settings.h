@@ -24,6 +24,7 @@ struct Values {
     bool highContrast = false;    // the field's high-contrast colours
     int networkPort = 41414;      // network play: the port to host on and to join, 1..65535
     QString networkHost = {};     // network play: the host last joined, a name or an address
+    int networkDelay = 0;         // network play: ticks this player's inputs wait, 0..3
 
     bool operator==(const Values&) const = default;
 };

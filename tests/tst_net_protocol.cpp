@@ -54,19 +54,28 @@ net::Start partyStart()
     net::Start start;
     start.round = 3;
     start.seed = 0x0123456789abcdefULL;
-    start.inputDelay = 4;
     start.settings = MainScreen::party;
     return start;
 }
 
+// Inputs 10 ms apart from 1 s on, their kinds and flags varied by `fill`.
 net::Inputs inputs(std::uint8_t count, std::uint8_t fill)
 {
+    using Entry = net::Inputs::Entry;
     net::Inputs m;
     m.round = 1;
-    m.firstTick = 100;
+    m.first = 100;
+    m.through = 2000;
+    m.lead = -3;
     m.count = count;
-    for (int i = 0; i < count; ++i)
-        m.ticks[i] = std::uint8_t((fill + i) & net::Inputs::allBits);
+    for (int i = 0; i < count; ++i) {
+        const int v = fill + i;
+        const int kind = v % 4;
+        m.entries[std::size_t(i)] = {std::uint32_t(1000 + 10 * i),
+                                     std::uint8_t(kind |
+                                                  (kind == 0 && (v / 4) % 2 ? Entry::Right : 0) |
+                                                  ((v / 8) % 2 ? Entry::AfterTimers : 0))};
+    }
     return m;
 }
 
@@ -78,18 +87,20 @@ QByteArray with(QByteArray bytes, int at, char value)
 
 // Offsets in a Start datagram.
 enum StartAt {
-    Delay = 15,
-    LastBall,
+    LastBall = 15,
     Classic,
     Tick,
     BaseSpeed,
     HasRegen,
     RegenPerTick,
-    Bounce = 25,
+    Bounce = 24,
     Random,
     PaddleStep,
-    ClockInCountdown = 30
+    ClockInCountdown = 29
 };
+
+// Offsets in an Inputs datagram.
+enum InputsAt { Count = 17, FirstEntry = 18 };
 
 constexpr auto u16max = std::numeric_limits<std::uint16_t>::max();
 constexpr auto u32max = std::numeric_limits<std::uint32_t>::max();
@@ -114,17 +125,16 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("hex"); // the exact datagram, where given
 
-        QTest::newRow("hello") << Message(net::Hello{}) << 5 << QByteArray("5642020001");
-        QTest::newRow("welcome") << Message(net::Welcome{}) << 5 << QByteArray("5642020002");
+        QTest::newRow("hello") << Message(net::Hello{}) << 5 << QByteArray("5642030001");
+        QTest::newRow("welcome") << Message(net::Welcome{}) << 5 << QByteArray("5642030002");
         QTest::newRow("refuse busy") << Message(net::Refuse{net::Refuse::Reason::Busy, 1}) << 8
-                                     << QByteArray("5642020003010100");
+                                     << QByteArray("5642030003010100");
         QTest::newRow("refuse version")
             << Message(net::Refuse{net::Refuse::Reason::Version, u16max}) << 8 << QByteArray();
-        QTest::newRow("start party") << Message(partyStart()) << 31
-                                     << QByteArray("5642020004"
+        QTest::newRow("start party") << Message(partyStart()) << 30
+                                     << QByteArray("5642030004"
                                                    "0300"
                                                    "efcdab8967452301"
-                                                   "04"
                                                    "0c00323201"
                                                    "0700"
                                                    "b80b"
@@ -132,51 +142,59 @@ private slots:
                                                    "3c00"
                                                    "00");
         net::Start low;
-        low.inputDelay = 2;
         low.settings = {.lastBall = 0, .tickInterval = 25, .baseSpeed = 0, .timeLimit = i16min};
-        QTest::newRow("start lowest") << Message(low) << 31 << QByteArray();
+        QTest::newRow("start lowest") << Message(low) << 30 << QByteArray();
         net::Start high;
         high.round = u16max;
         high.seed = u64max;
-        high.inputDelay = 8;
         high.settings = {12, true, 100, 50, i16max, u16max, true, true, 240, i16max, true};
-        QTest::newRow("start highest") << Message(high) << 31 << QByteArray();
+        QTest::newRow("start highest") << Message(high) << 30 << QByteArray();
         net::Start negativeRegen = low;
         negativeRegen.settings.regenPerTick = i16min;
         negativeRegen.settings.tickInterval = 30;
         negativeRegen.settings.baseSpeed = 5;
         QTest::newRow("start regen per tick lowest")
-            << Message(negativeRegen) << 31 << QByteArray();
+            << Message(negativeRegen) << 30 << QByteArray();
         negativeRegen.settings.tickInterval = 40;
         negativeRegen.settings.baseSpeed = 10;
         negativeRegen.settings.regenPerTick = 0;
-        QTest::newRow("start regen per tick 0") << Message(negativeRegen) << 31 << QByteArray();
-        QTest::newRow("inputs one") << Message(inputs(1, 5)) << 13
-                                    << QByteArray("5642020005010064000000"
-                                                  "0105");
+        QTest::newRow("start regen per tick 0") << Message(negativeRegen) << 30 << QByteArray();
+        QTest::newRow("inputs one") << Message(inputs(1, 5)) << 23
+                                    << QByteArray("5642030005"
+                                                  "0100"
+                                                  "64000000"
+                                                  "d0070000"
+                                                  "fdff"
+                                                  "01"
+                                                  "e803000001");
+        net::Inputs none = inputs(0, 0);
+        none.through = u32max;
+        none.lead = i16min;
+        QTest::newRow("inputs none, a moment only") << Message(none) << 18 << QByteArray();
         net::Inputs full = inputs(net::maxInputs, 0);
         full.round = u16max;
-        full.firstTick = u32max;
-        full.ticks[31] = net::Inputs::allBits;
-        QTest::newRow("inputs full") << Message(full) << 44 << QByteArray();
+        full.first = u32max - net::maxInputs;
+        full.lead = i16max;
+        full.entries[31] = {u32max, net::Inputs::Entry::Kind | net::Inputs::Entry::AfterTimers};
+        QTest::newRow("inputs full") << Message(full) << 178 << QByteArray();
         QTest::newRow("ack") << Message(net::Ack{2, 0x01020304}) << 11
-                             << QByteArray("5642020006020004030201");
+                             << QByteArray("5642030006020004030201");
         QTest::newRow("ack highest") << Message(net::Ack{u16max, u32max}) << 11 << QByteArray();
         QTest::newRow("hash") << Message(net::Hash{1, 60, 0x1122334455667788ULL}) << 19
-                              << QByteArray("56420200070100"
+                              << QByteArray("56420300070100"
                                             "3c000000"
                                             "8877665544332211");
         QTest::newRow("hash highest")
             << Message(net::Hash{u16max, u32max, u64max}) << 19 << QByteArray();
         QTest::newRow("ping") << Message(net::Ping{7, 0x0a0b0c0d}) << 13
-                              << QByteArray("564202000807000000"
+                              << QByteArray("564203000807000000"
                                             "0d0c0b0a");
         QTest::newRow("pong highest")
-            << Message(net::Pong{u32max, u32max}) << 13 << QByteArray("5642020009ffffffffffffffff");
+            << Message(net::Pong{u32max, u32max}) << 13 << QByteArray("5642030009ffffffffffffffff");
         QTest::newRow("bye closed")
-            << Message(net::Bye{net::Bye::Reason::Closed}) << 6 << QByteArray("564202000a01");
+            << Message(net::Bye{net::Bye::Reason::Closed}) << 6 << QByteArray("564203000a01");
         QTest::newRow("bye version")
-            << Message(net::Bye{net::Bye::Reason::Version}) << 6 << QByteArray("564202000a04");
+            << Message(net::Bye{net::Bye::Reason::Version}) << 6 << QByteArray("564203000a04");
     }
     void roundTrip()
     {
@@ -194,14 +212,14 @@ private slots:
         QCOMPARE(encoded(std::get<Message>(result)), bytes);
     }
 
-    // Only the ticks in use belong to an Inputs message.
-    void inputsCompareTheirTicksOnly()
+    // Only the entries in use belong to an Inputs message.
+    void inputsCompareTheirEntriesOnly()
     {
         net::Inputs a = inputs(2, 1);
         net::Inputs b = a;
-        b.ticks[2] = 3;
+        b.entries[2].bits = 3;
         QVERIFY(a == b);
-        b.ticks[1] ^= 1;
+        b.entries[1].bits ^= 1;
         QVERIFY(!(a == b));
     }
 
@@ -241,15 +259,28 @@ private slots:
             QTest::addRow("type %s one byte long", type.constData())
                 << bytes + '\0' << Reason::WrongLength;
         }
-        QTest::newRow("inputs without its count") << three.left(5 + 6) << Reason::WrongLength;
-        QTest::newRow("inputs count 0") << with(three, 11, 0).left(12) << Reason::OutOfRange;
+        QTest::newRow("inputs without its count") << three.left(Count) << Reason::WrongLength;
+        QTest::newRow("inputs count 0, entries after")
+            << with(three, Count, 0) << Reason::WrongLength;
         QTest::newRow("inputs count 33")
-            << with(three, 11, 33) + QByteArray(30, 0) << Reason::OutOfRange;
-        QTest::newRow("inputs count above its ticks") << with(three, 11, 4) << Reason::WrongLength;
-        QTest::newRow("inputs count below its ticks") << with(three, 11, 2) << Reason::WrongLength;
+            << with(three, Count, 33) + QByteArray(150, 0) << Reason::OutOfRange;
+        QTest::newRow("inputs count above its entries")
+            << with(three, Count, 4) << Reason::WrongLength;
+        QTest::newRow("inputs count below its entries")
+            << with(three, Count, 2) << Reason::WrongLength;
         for (int bit = 4; bit < 8; ++bit)
             QTest::addRow("inputs reserved bit %d", bit)
-                << with(three, 13, char(1 << bit)) << Reason::OutOfRange;
+                << with(three, FirstEntry + 4, char(1 << bit)) << Reason::OutOfRange;
+        // Entry 1 is a release: it has no direction.
+        QTest::newRow("inputs a release to the right")
+            << with(three, FirstEntry + 5 + 4, char(1 | net::Inputs::Entry::Right))
+            << Reason::OutOfRange;
+        QTest::newRow("inputs out of their order")
+            << with(three, FirstEntry + 5 + 1, 0) << Reason::OutOfRange;
+        QTest::newRow("inputs numbered past the last")
+            << with(with(with(with(three, 7, char(0xff)), 8, char(0xff)), 9, char(0xff)), 10,
+                    char(0xff))
+            << Reason::OutOfRange;
 
         QTest::newRow("refuse reason 0") << with(refuse, 5, 0) << Reason::OutOfRange;
         QTest::newRow("refuse reason 3") << with(refuse, 5, 3) << Reason::OutOfRange;
@@ -262,8 +293,6 @@ private slots:
             int at;
             int value;
         } settings[] = {
-            {"input delay 1", Delay, 1},
-            {"input delay 9", Delay, 9},
             {"last ball 13", LastBall, 13},
             {"classic mode 2", Classic, 2},
             {"tick interval 24", Tick, 24},
@@ -301,12 +330,12 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::newRow("0, nothing after") << QByteArray::fromHex("56420000") << 0;
         QTest::newRow("1, a hello") << QByteArray::fromHex("5642010001") << 1;
-        QTest::newRow("3, a hello") << QByteArray::fromHex("5642030001") << 3;
+        QTest::newRow("2, a hello") << QByteArray::fromHex("5642020001") << 2;
         QTest::newRow("256, unknown type") << QByteArray::fromHex("56420001ff") << 256;
         QTest::newRow("65535, garbage")
             << QByteArray::fromHex("5642ffff04deadbeef0000000000000000000000") << 65535;
-        QTest::newRow("3, an inputs of count 0")
-            << QByteArray::fromHex("5642030005000000000000") << 3;
+        QTest::newRow("2, an inputs of count 0")
+            << QByteArray::fromHex("5642020005000000000000") << 2;
     }
     void otherVersion()
     {

@@ -85,8 +85,6 @@ private slots:
     void hostSeesItsGuest();
     void resultNamesWhoEnded();
     void guestIsToldItsPaddle();
-    void inputDelayCoversTheRoundTrip_data();
-    void inputDelayCoversTheRoundTrip();
 
 private:
     // Message boxes are real here: each is read and closed as it opens.
@@ -156,7 +154,7 @@ void NetSessionTest::faultsEndPlayWithAMessage_data()
     QTest::addColumn<bool>("toStart"); // else the network window says it
     using Reason = net::Bye::Reason;
     QTest::newRow("a guest of another version")
-        << Fault::OtherVersion << 0 << "speaks network version 3; this one speaks version 2"
+        << Fault::OtherVersion << 0 << "speaks network version 4; this one speaks version 3"
         << false;
     QTest::newRow("a datagram that is no message")
         << Fault::Garbage << int(Reason::BadMessage) << "does not understand" << true;
@@ -195,7 +193,7 @@ void NetSessionTest::faultsEndPlayWithAMessage()
     since.start();
     switch (fault) {
     case Fault::OtherVersion:
-        guest_->sendRaw({'V', 'B', 3, 0, 1}); // Hello, version 3
+        guest_->sendRaw({'V', 'B', 4, 0, 1}); // Hello, version 4
         break;
     case Fault::Garbage:
         guest_->sendRaw({'V', 'B', std::uint8_t(net::protocolVersion), 0, 99, 1, 2, 3});
@@ -204,7 +202,7 @@ void NetSessionTest::faultsEndPlayWithAMessage()
         guest_->send(net::Welcome{});
         break;
     case Fault::GuestStarts:
-        guest_->send(net::Start{1, 42, 3, GameSetup{}});
+        guest_->send(net::Start{1, 42, GameSetup{}});
         break;
     case Fault::GuestLeaves:
         guest_->send(net::Bye{net::Bye::Reason::Closed});
@@ -277,7 +275,6 @@ void NetSessionTest::hostChoosesTheGame()
     QVERIFY(guest_->first<net::Start>());
     const net::Start start = *guest_->first<net::Start>();
     QCOMPARE(start.round, std::uint16_t(1));
-    QVERIFY(start.inputDelay >= 2 && start.inputDelay <= 8);
     QCOMPARE(start.settings, net::asPlayedBothSides(MainScreen::party, 0));
     QTRY_COMPARE(messages_.size(), 1);
     QVERIFY(messages_[0].contains("left the game"));
@@ -358,11 +355,12 @@ void NetSessionTest::resultNamesWhoEnded()
         const auto start = guest_->first<net::Start>();
         if (escaped || !start)
             return;
-        // The guest's first input of its own comes after the delay's empty ticks.
+        // Esc at 0.1 s of the game, and nothing else before 0.2 s.
         net::Inputs inputs;
         inputs.round = start->round;
-        inputs.firstTick = std::uint32_t(start->inputDelay) + 1;
-        inputs.ticks[0] = net::Inputs::Escape;
+        inputs.through = 200;
+        inputs.count = 1;
+        inputs.entries[0] = {100, std::uint8_t(Match::Input::End)};
         guest_->send(inputs);
         escaped = true;
     });
@@ -403,30 +401,5 @@ void NetSessionTest::guestIsToldItsPaddle()
 // The input delay covers half the round trip and some jitter, rounded up to
 // whole ticks, and the tick the inputs are sent with: never less than 2,
 // never more than 8.
-void NetSessionTest::inputDelayCoversTheRoundTrip_data()
-{
-    QTest::addColumn<int>("roundTripMs");
-    QTest::addColumn<int>("tickMs");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("100 ms at 50 ms ticks") << 100 << 50 << 3;
-    QTest::newRow("no answer yet: as 100 ms") << -1 << 50 << 3;
-    QTest::newRow("this machine") << 0 << 50 << 2;
-    QTest::newRow("a local network, Classic ticks") << 20 << 40 << 2;
-    QTest::newRow("160 ms: two ticks to the ms") << 160 << 50 << 3;
-    QTest::newRow("161 ms: a third tick") << 161 << 50 << 4;
-    QTest::newRow("300 ms") << 300 << 50 << 5;
-    QTest::newRow("100 ms at 25 ms ticks") << 100 << 25 << 4;
-    QTest::newRow("100 ms at 100 ms ticks") << 100 << 100 << 2;
-    QTest::newRow("1 s: the most") << 1000 << 50 << 8;
-}
-
-void NetSessionTest::inputDelayCoversTheRoundTrip()
-{
-    QFETCH(int, roundTripMs);
-    QFETCH(int, tickMs);
-    QFETCH(int, delay);
-    QCOMPARE(net::Session::inputDelayFor(roundTripMs, tickMs), delay);
-}
-
 QTEST_MAIN(NetSessionTest)
 #include "tst_net_session.moc"

@@ -298,6 +298,8 @@ private slots:
             << QByteArray("host=") + QByteArray(254, 'a') << "network/host";
         QTest::newRow("host with a control character")
             << QByteArray("host=game\x01.org") << "network/host";
+        QTest::newRow("delay past 3 ticks") << QByteArray("delay=4") << "network/delay";
+        QTest::newRow("delay negative") << QByteArray("delay=-1") << "network/delay";
     }
     void badSettingFallsBack()
     {

@@ -10,6 +10,7 @@
 #include "game/Match.h"
 #include "game/ReplayFile.h"
 #include "net/GameView.h"
+#include "net/InputExchange.h"
 #include "net/NetworkGame.h"
 #include "setup/MainScreen.h"
 
@@ -144,17 +145,13 @@ private:
     std::int64_t unpauseAt_ = -1;
 };
 
-struct Applied {
-    std::uint32_t tick;
-    Match::Input input;
-};
-
 struct Outcome {
     std::map<std::uint32_t, std::uint64_t> hashes;
     std::uint64_t finalHash = 0;
     QString result, score;
     std::int64_t stalledMs = 0;
-    std::vector<Applied> applied;
+    int rollbacks = 0;
+    std::int64_t longestRollbackMs = 0;
     bool outOfStep = false;
     std::string replayFile; // the round's replay as a file
 };
@@ -200,13 +197,10 @@ struct End : net::GameView {
             }
     }
 
-    void begin(const net::Start& start, net::Link& link)
+    void begin(const net::Start& start, net::Link& link, int delay = 0)
     {
-        round =
-            std::make_unique<net::NetworkGame>(start, player, link, *this, [] { return simNow; });
-        round->onApplied = [this](std::uint32_t tick, const Match::Input& input) {
-            outcome.applied.push_back({tick, input});
-        };
+        round = std::make_unique<net::NetworkGame>(start, player, delay, link, *this,
+                                                   [] { return simNow; });
         round->onOutOfStep = [this] { outcome.outOfStep = true; };
         round->begin();
     }
@@ -218,6 +212,8 @@ struct End : net::GameView {
         outcome.hashes = round->hashes();
         outcome.finalHash = round->finalHash().value_or(0);
         outcome.stalledMs = round->stalledMs();
+        outcome.rollbacks = round->rollbacks();
+        outcome.longestRollbackMs = round->longestRollbackMs();
         outcome.replayFile = ReplayFile::write(round->replay());
         round->finish();
         round.reset();
@@ -242,17 +238,16 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     guest.outcome = {};
     guest.round.reset();
 
-    net::Start start{round, script.seed, std::uint8_t(delay),
-                     net::asPlayedBothSides(script.setup, 0)};
+    net::Start start{round, script.seed, net::asPlayedBothSides(script.setup, 0)};
     toGuest.send(start, true);
-    host.begin(start, toGuest);
+    host.begin(start, toGuest, delay);
     host.script = std::make_unique<ScriptedPlayer>(1, script.seed * 7 + 1, script.pauses);
     guest.script = std::make_unique<ScriptedPlayer>(2, script.seed * 7 + 2, script.pauses);
 
-    auto deliver = [](End& end, MemoryLink& link, MemoryLink& back) {
+    auto deliver = [delay](End& end, MemoryLink& link, MemoryLink& back) {
         for (const net::Message& message : link.arrived()) {
             if (const auto* s = std::get_if<net::Start>(&message)) {
-                end.begin(*s, back);
+                end.begin(*s, back, delay);
             } else if (end.round) {
                 if (!end.round->receive(message))
                     QTest::qFail("an honest message was refused", __FILE__, __LINE__);
@@ -292,60 +287,26 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     return {host.outcome, guest.outcome};
 }
 
-// The same game on one machine, on a bare match: the same seed, and the same
-// requests carried out at the same ticks' moments.
-Outcome playLocalGame(const GameScript& script, const std::vector<Applied>& applied)
-{
-    std::vector<Match::TimedInput> inputs;
-    for (const Applied& a : applied)
-        inputs.push_back({std::int64_t(a.tick) * script.setup.tickInterval, a.input});
-    Match match = net::startAlike(script.seed);
-    Match::Events events;
-    match.start(script.setup, &events);
-    Outcome outcome;
-    std::size_t next = 0;
-    const auto ended = [&] {
-        for (const GameEvent& event : events)
-            if (event.kind == GameEventKind::GameEnd) {
-                outcome.finalHash = match.hash();
-                outcome.result = resultOf(event);
-                outcome.score = scoreOf(event);
-                return true;
-            }
-        return false;
-    };
-    // One input or one timer at a time, so that the end's moment is where it stops.
-    while (!ended() && match.now() < 10 * 60 * 1000) {
-        const auto due = match.nextDue();
-        if (next < inputs.size() && (!due || inputs[next].at <= *due)) {
-            match.advanceBefore(inputs[next].at, &events);
-            match.apply(inputs[next].input, &events);
-            ++next;
-        } else if (!due || !match.step(*due, &events)) {
-            break;
-        }
-    }
-    if (outcome.result.isEmpty())
-        QTest::qFail("the local game never ended", __FILE__, __LINE__);
-    return outcome;
-}
-
 } // namespace
 
-class NetLockstepTest : public QObject {
+class NetGameTest : public QObject {
     Q_OBJECT
 
 private slots:
     void gamesStayInStep_data();
     void gamesStayInStep();
+    void ownInputAtOnce();
+    void clocksKeptInStep();
+    void waitsBeyondThePrediction();
     void outOfStepIsSeen();
     void peerInputsChecked_data();
     void peerInputsChecked();
     void resendsWhatIsUnacknowledged();
     void clockHoldsAtTheLimit();
+    void clockSlowsDown();
 };
 
-void NetLockstepTest::gamesStayInStep_data()
+void NetGameTest::gamesStayInStep_data()
 {
     QTest::addColumn<int>("mode"); // 0 Party, 1 Bounce, 2 Classic, 3 Custom Rules
     QTest::addColumn<int>("games");
@@ -353,21 +314,22 @@ void NetLockstepTest::gamesStayInStep_data()
     QTest::addColumn<int>("jitter");  // +/- ms
     QTest::addColumn<double>("loss");
     QTest::addColumn<double>("reorder");
-    QTest::addColumn<int>("delay"); // input delay, ticks
-    QTest::newRow("party, lossy link") << 0 << 200 << 40 << 15 << 0.08 << 0.02 << 3;
-    QTest::newRow("bounce, lossy link") << 1 << 200 << 40 << 15 << 0.08 << 0.02 << 4;
+    QTest::addColumn<int>("delay"); // network delay, ticks
+    QTest::newRow("party, lossy link") << 0 << 200 << 40 << 15 << 0.08 << 0.02 << 0;
+    QTest::newRow("bounce, lossy link") << 1 << 200 << 40 << 15 << 0.08 << 0.02 << 1;
     // A lost ball 0 opens a new round: a countdown inside a ball tick.
-    QTest::newRow("classic, lossy link") << 2 << 20 << 40 << 15 << 0.08 << 0.02 << 3;
-    QTest::newRow("party, perfect link") << 0 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
-    QTest::newRow("bounce, perfect link") << 1 << 20 << 0 << 0 << 0.0 << 0.0 << 2;
+    QTest::newRow("classic, lossy link") << 2 << 20 << 40 << 15 << 0.08 << 0.02 << 0;
+    QTest::newRow("party, perfect link") << 0 << 20 << 0 << 0 << 0.0 << 0.0 << 0;
+    QTest::newRow("bounce, perfect link") << 1 << 20 << 0 << 0 << 0.0 << 0.0 << 0;
+    QTest::newRow("party, hard link") << 0 << 40 << 150 << 30 << 0.10 << 0.01 << 0;
+    QTest::newRow("party, hard link, delay 3") << 0 << 20 << 150 << 30 << 0.10 << 0.01 << 3;
     // The clock runs through the countdown only here: the Start message says so.
-    QTest::newRow("custom rules, lossy link") << 3 << 20 << 40 << 15 << 0.08 << 0.02 << 3;
+    QTest::newRow("custom rules, lossy link") << 3 << 20 << 40 << 15 << 0.08 << 0.02 << 2;
 }
 
 // Every game ends on both machines with the same hash every second and the
-// same result; and it is exactly the game one machine plays with the same
-// seed and the same requests at the same ticks.
-void NetLockstepTest::gamesStayInStep()
+// same result; and it is exactly the game its replay plays on one machine.
+void NetGameTest::gamesStayInStep()
 {
     QFETCH(int, mode);
     QFETCH(int, games);
@@ -379,8 +341,8 @@ void NetLockstepTest::gamesStayInStep()
     const LinkConditions link{latency, jitter, loss, reorder};
 
     End host(1), guest(2);
-    std::int64_t stalled = 0, played = 0;
-    int requests = 0;
+    std::int64_t stalled = 0, played = 0, longest = 0;
+    int requests = 0, rollbacks = 0;
     QSet<QString> scores;
     for (int game = 0; game < games; ++game) {
         GameScript script;
@@ -401,43 +363,156 @@ void NetLockstepTest::gamesStayInStep()
         const auto [a, b] = playNetworkGame(host, guest, script, std::uint16_t(game + 1), delay);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(!a.outOfStep && !b.outOfStep, qPrintable(QString("game %1").arg(game)));
+        const QByteArray where = "game " + QByteArray::number(game);
+        QVERIFY2(!a.outOfStep && !b.outOfStep, where);
         QCOMPARE(a.hashes, b.hashes);
         QVERIFY(a.hashes.size() >= 60);
         QCOMPARE(a.finalHash, b.finalHash);
         QCOMPARE(a.result, b.result);
         QCOMPARE(a.score, b.score);
-        // Both ends saved the same replay file, and it plays out.
+        // Both ends saved the same replay file, and on one machine it plays
+        // out to the same end and final state.
         QVERIFY(a.replayFile == b.replayFile);
-        QVERIFY2(std::holds_alternative<Replay>(ReplayFile::read(a.replayFile)),
-                 qPrintable(QString("game %1").arg(game)));
+        const auto replay = ReplayFile::read(a.replayFile);
+        QVERIFY2(std::holds_alternative<Replay>(replay), where);
+        QVERIFY2(replay::playsOut(std::get<Replay>(replay)), where);
+        QCOMPARE(std::get<Replay>(replay).result.finalHash, a.finalHash);
         stalled += a.stalledMs + b.stalledMs;
-        requests += int(a.applied.size());
+        requests += int(std::get<Replay>(replay).inputs.size());
+        rollbacks += a.rollbacks + b.rollbacks;
+        longest = std::max({longest, a.longestRollbackMs, b.longestRollbackMs});
         scores.insert(a.score);
         played += 2 * 63000;
-
-        // The local game: the same final state, result and score.
-        const Outcome alone = playLocalGame(script, a.applied);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(alone.finalHash, a.finalHash);
-        QCOMPARE(alone.result, a.result);
-        QCOMPARE(alone.score, a.score);
+        // Corrections never reach back further than the prediction may run.
+        QVERIFY2(a.longestRollbackMs <=
+                     (net::NetworkGame::predictedTicks + 1) * script.setup.tickInterval,
+                 where);
     }
-    qInfo("%d games, %d paddle requests carried out, %d different final scores; held at the "
-          "limit %.2f %% of the time",
-          games, requests, int(scores.size()), 100.0 * double(stalled) / double(played));
+    // Both players press keys through a link that takes time: the other's
+    // inputs come late and the match is corrected.
+    if (latency > 0)
+        QVERIFY(rollbacks > 0);
+    qInfo("%d games, %d inputs, %d different final scores; held at the limit %.2f %% of the "
+          "time; %.2f corrections a second, the longest %lld ms",
+          games, requests, int(scores.size()), 100.0 * double(stalled) / double(played),
+          1000.0 * rollbacks / double(played), static_cast<long long>(longest));
+}
+
+// A player's own press takes effect on their own machine at the moment they
+// made it, whatever the link: the paddle moves as in a local game.
+void NetGameTest::ownInputAtOnce()
+{
+    End host(1), guest(2);
+    simNow = 0;
+    MemoryLink toGuest({150, 0, 0, 0}, 1), toHost({150, 0, 0, 0}, 2);
+    const net::Start start{1, 99, net::asPlayedBothSides(MainScreen::party, 0)};
+    toGuest.send(start, true);
+    host.begin(start, toGuest);
+    Match local = net::startAlike(99);
+    local.start(start.settings);
+    const Match::Input press{Match::Input::Press, 1, PaddleDirection::Left};
+    double pressedAt = 0;
+    for (; simNow <= 5000; ++simNow) {
+        for (const net::Message& message : toGuest.arrived())
+            if (const auto* s = std::get_if<net::Start>(&message))
+                guest.begin(*s, toHost);
+            else if (guest.round)
+                QVERIFY(guest.round->receive(message));
+        for (const net::Message& message : toHost.arrived())
+            QVERIFY(host.round->receive(message));
+        if (simNow == 3777) {
+            local.advanceTo(host.round->clock().now());
+            pressedAt = local.paddleLeft[1];
+            host.requests(press);
+            local.apply(press);
+        }
+        for (End* end : {&host, &guest})
+            if (end->round)
+                end->round->run();
+        local.advanceTo(host.round->match().now());
+        QCOMPARE(host.round->match().paddleLeft[1], local.paddleLeft[1]);
+    }
+    QVERIFY2(local.paddleLeft[1] < pressedAt, local.dump().c_str()); // it moved
+    QVERIFY(host.round->match().now() > 4500);
+    for (End* end : {&host, &guest}) {
+        end->round->endHere();
+        end->round->finish();
+    }
+}
+
+// The guest starts later than the host by the Start's trip: the host, ahead,
+// slows its clock a little until the two run within a tick of each other,
+// without holding the game.
+void NetGameTest::clocksKeptInStep()
+{
+    End host(1), guest(2);
+    simNow = 0;
+    MemoryLink toGuest({120, 0, 0, 0}, 1), toHost({120, 0, 0, 0}, 2);
+    const net::Start start{1, 7, net::asPlayedBothSides(MainScreen::party, 0)};
+    toGuest.send(start, true);
+    host.begin(start, toGuest);
+    const std::int64_t tick = start.settings.tickInterval;
+    std::int64_t worst = 0;
+    for (; simNow <= 30000; ++simNow) {
+        for (const net::Message& message : toGuest.arrived())
+            if (const auto* s = std::get_if<net::Start>(&message))
+                guest.begin(*s, toHost);
+            else if (guest.round)
+                QVERIFY(guest.round->receive(message));
+        for (const net::Message& message : toHost.arrived())
+            QVERIFY(host.round->receive(message));
+        for (End* end : {&host, &guest})
+            if (end->round)
+                end->round->run();
+        if (guest.round && simNow >= 10000)
+            worst =
+                std::max(worst, std::abs(host.round->clock().now() - guest.round->clock().now()));
+    }
+    QVERIFY2(worst <= tick, qPrintable(QStringLiteral("%1 ms apart").arg(worst)));
+    QCOMPARE(host.round->stalledMs(), std::int64_t(0));
+    QCOMPARE(guest.round->stalledMs(), std::int64_t(0));
+    for (End* end : {&host, &guest}) {
+        end->round->endHere();
+        end->round->finish();
+    }
+}
+
+// With nothing from the other machine, the game runs 8 ticks past the last
+// moment it has from there, then waits.
+void NetGameTest::waitsBeyondThePrediction()
+{
+    End host(1);
+    simNow = 0;
+    MemoryLink nowhere({0, 0, 1.0, 0}, 1); // loses every message
+    const net::Start start{1, 5, net::asPlayedBothSides(MainScreen::party, 0)};
+    host.begin(start, nowhere);
+    const std::int64_t limit = net::NetworkGame::predictedTicks * start.settings.tickInterval;
+    for (; simNow <= 3000; simNow += 10)
+        host.round->run();
+    QCOMPARE(host.round->clock().now(), limit);
+    QCOMPARE(host.round->msUntilNext(), std::int64_t(-1));
+    QCOMPARE(host.round->stalledMs(), simNow - limit);
+    // The other's moment comes: the game goes on from where it stood.
+    net::Inputs inputs;
+    inputs.round = 1;
+    inputs.through = 1000;
+    QVERIFY(host.round->receive(inputs));
+    simNow += 100;
+    host.round->run();
+    QCOMPARE(host.round->clock().now(), limit + 100);
+    host.round->endHere();
+    host.round->finish();
 }
 
 // A machine whose game went another way is told so, and says where.
-void NetLockstepTest::outOfStepIsSeen()
+void NetGameTest::outOfStepIsSeen()
 {
     End host(1), guest(2);
     GameScript script;
     script.setup = MainScreen::party;
     script.seed = 42;
     // The guest's game serves differently: a different random source.
-    net::Start start{1, 42, 2, net::asPlayedBothSides(script.setup, 0)};
+    net::Start start{1, 42, net::asPlayedBothSides(script.setup, 0)};
     simNow = 0;
     MemoryLink toGuest({}, 1), toHost({}, 2);
     host.begin(start, toGuest);
@@ -465,84 +540,101 @@ void NetLockstepTest::outOfStepIsSeen()
 }
 
 namespace {
-net::Inputs inputsFrom(std::uint32_t first, std::vector<std::uint8_t> bytes,
+using Entry = net::Inputs::Entry;
+
+net::Inputs inputsFrom(std::uint32_t first, std::vector<Entry> entries, std::uint32_t through,
                        std::uint16_t round = 1)
 {
     net::Inputs inputs;
     inputs.round = round;
-    inputs.firstTick = first;
-    inputs.count = std::uint8_t(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), inputs.ticks.begin());
+    inputs.first = first;
+    inputs.through = through;
+    inputs.count = std::uint8_t(entries.size());
+    std::copy(entries.begin(), entries.end(), inputs.entries.begin());
     return inputs;
 }
+
+constexpr Entry press{100, 0}, release{140, 1}, right{200, 0 | Entry::Right}, pausing{260, 3};
 } // namespace
 
-void NetLockstepTest::peerInputsChecked_data()
+void NetGameTest::peerInputsChecked_data()
 {
-    // The peer sent ticks 3 to 5 as 1, 2, 1 (delay 2: ticks 1 and 2 are empty
-    // on both sides); this machine has recorded ticks 3 to 6.
+    // The peer sent its inputs 0 to 2 (press, release, right) and that it
+    // has no more before 220.
     QTest::addColumn<net::Inputs>("next");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<std::uint32_t>("knownThrough");
-    QTest::newRow("the same again") << inputsFrom(3, {1, 2, 1}) << true << 5u;
-    QTest::newRow("overlapping, one more") << inputsFrom(4, {2, 1, 2}) << true << 6u;
-    QTest::newRow("after a gap: sent again later") << inputsFrom(7, {1}) << true << 5u;
-    QTest::newRow("another round's straggler") << inputsFrom(6, {1}, 2) << true << 5u;
-    QTest::newRow("contradicts a known tick") << inputsFrom(5, {2, 1}) << false << 5u;
-    QTest::newRow("changes an empty tick") << inputsFrom(2, {1, 1, 2}) << false << 5u;
-    QTest::newRow("tick 0") << inputsFrom(0, {0}) << false << 5u;
-    QTest::newRow("far beyond this machine") << inputsFrom(100, {1}) << false << 5u;
-    QTest::newRow("at the end of the tick count")
-        << inputsFrom(0xffffffe0u, std::vector<std::uint8_t>(32, 1)) << false << 5u;
+    QTest::addColumn<int>("fresh");
+    QTest::addColumn<std::uint32_t>("through");
+    QTest::newRow("the same again")
+        << inputsFrom(0, {press, release, right}, 220) << true << 0 << 220u;
+    QTest::newRow("overlapping, one more")
+        << inputsFrom(1, {release, right, pausing}, 300) << true << 1 << 300u;
+    QTest::newRow("a moment only") << inputsFrom(3, {}, 250) << true << 0 << 250u;
+    QTest::newRow("an older moment, late") << inputsFrom(3, {}, 150) << true << 0 << 220u;
+    QTest::newRow("after a gap: sent again later")
+        << inputsFrom(4, {{300, 1}}, 400) << true << 0 << 220u;
+    QTest::newRow("another round's straggler")
+        << inputsFrom(3, {pausing}, 300, 2) << true << 0 << 220u;
+    QTest::newRow("contradicts a known input")
+        << inputsFrom(2, {{200, 0}}, 250) << false << 0 << 220u;
+    QTest::newRow("before the moment it vouched for")
+        << inputsFrom(3, {{219, 1}}, 250) << false << 0 << 220u;
 }
 
-// Whatever the peer sends, what is known never changes and never grows by
-// the peer's say beyond what an honest peer could have.
-void NetLockstepTest::peerInputsChecked()
+// Whatever the peer sends, what is known never changes, and nothing comes
+// for a moment it said was complete.
+void NetGameTest::peerInputsChecked()
 {
     QFETCH(net::Inputs, next);
     QFETCH(bool, accepted);
-    QFETCH(std::uint32_t, knownThrough);
-    net::Lockstep lockstep(1, 2);
-    for (std::uint8_t bits : {1, 1, 2, 2})
-        lockstep.recordLocal(bits);
-    QVERIFY(lockstep.receive(inputsFrom(3, {1, 2, 1})));
-    QCOMPARE(lockstep.receive(next), accepted);
-    QCOMPARE(lockstep.knownThrough(), knownThrough);
-    const std::uint8_t peer[] = {0, 0, 0, 1, 2, 1, 2};
-    for (std::uint32_t tick = 1; tick <= knownThrough; ++tick)
-        QCOMPARE(lockstep.at(tick)[1], peer[tick]);
+    QFETCH(int, fresh);
+    QFETCH(std::uint32_t, through);
+    net::InputExchange exchange(1);
+    std::vector<Entry> got;
+    QVERIFY(exchange.receive(inputsFrom(0, {press, release, right}, 220), got));
+    QCOMPARE(got.size(), std::size_t(3));
+    got.clear();
+    QCOMPARE(exchange.receive(next, got), accepted);
+    QCOMPARE(int(got.size()), fresh);
+    QCOMPARE(exchange.peerThrough(), through);
+    QCOMPARE(exchange.ack().next, std::uint32_t(3 + fresh));
 }
 
-void NetLockstepTest::resendsWhatIsUnacknowledged()
+void NetGameTest::resendsWhatIsUnacknowledged()
 {
-    net::Lockstep lockstep(7, 3);
-    QVERIFY(!lockstep.unacknowledged()); // the empty ticks need no sending
-    for (int i = 0; i < 40; ++i)
-        lockstep.recordLocal(std::uint8_t(i % 3));
-    auto first = lockstep.unacknowledged();
-    QVERIFY(first);
-    QCOMPARE(first->firstTick, 4u);
-    QCOMPARE(int(first->count), net::maxInputs);
-    QCOMPARE(first->round, std::uint16_t(7));
-    QVERIFY(lockstep.receive(net::Ack{7, 30}));
-    auto rest = lockstep.unacknowledged();
-    QVERIFY(rest);
-    QCOMPARE(rest->firstTick, 30u);
-    QCOMPARE(int(rest->count), 14);
-    QCOMPARE(rest->ticks[0], std::uint8_t((30 - 4) % 3));
+    net::InputExchange exchange(7);
+    exchange.setLocalThrough(50);
+    auto none = exchange.unacknowledged(4);
+    QCOMPARE(int(none.count), 0); // nothing to send but the moment
+    QCOMPARE(none.through, 50u);
+    QCOMPARE(none.lead, std::int16_t(4));
+    for (std::uint32_t i = 0; i < 40; ++i)
+        exchange.addLocal({100 + 10 * i, std::uint8_t(i % 2)});
+    exchange.setLocalThrough(600);
+    const auto first = exchange.unacknowledged(0);
+    QCOMPARE(first.first, 0u);
+    QCOMPARE(int(first.count), net::maxInputs);
+    QCOMPARE(first.round, std::uint16_t(7));
+    // Cut short, it vouches only for the moments before the first it leaves out.
+    QCOMPARE(first.through, 100u + 10 * 32);
+    QVERIFY(exchange.receive(net::Ack{7, 30}));
+    const auto rest = exchange.unacknowledged(0);
+    QCOMPARE(rest.first, 30u);
+    QCOMPARE(int(rest.count), 10);
+    QCOMPARE(rest.entries[0], (Entry{400, 0}));
+    QCOMPARE(rest.through, 600u);
     // An older acknowledgement that arrives late takes nothing back.
-    QVERIFY(lockstep.receive(net::Ack{7, 10}));
-    QCOMPARE(lockstep.unacknowledged()->firstTick, 30u);
-    // An acknowledgement of ticks never sent is a lie.
-    QVERIFY(!lockstep.receive(net::Ack{7, 45}));
-    QVERIFY(lockstep.receive(net::Ack{7, 44}));
-    QVERIFY(!lockstep.unacknowledged());
+    QVERIFY(exchange.receive(net::Ack{7, 10}));
+    QCOMPARE(exchange.unacknowledged(0).first, 30u);
+    // An acknowledgement of inputs never sent is a lie.
+    QVERIFY(!exchange.receive(net::Ack{7, 41}));
+    QVERIFY(exchange.receive(net::Ack{7, 40}));
+    QCOMPARE(int(exchange.unacknowledged(0).count), 0);
 }
 
 // Virtual time follows real time up to the limit, stands there while the limit
 // stays, and goes on from there when it moves: the time held is not made up.
-void NetLockstepTest::clockHoldsAtTheLimit()
+void NetGameTest::clockHoldsAtTheLimit()
 {
     std::int64_t real = 1000;
     net::NetworkClock clock([&] { return real; });
@@ -572,5 +664,27 @@ void NetLockstepTest::clockHoldsAtTheLimit()
     QCOMPARE(fired(), (std::vector<std::int64_t>{50, 100, 150}));
 }
 
-QTEST_MAIN(NetLockstepTest)
-#include "tst_net_lockstep.moc"
+// Slowed, virtual time runs that much slower from the moment it was slowed,
+// and as fast again from the moment it is set back; a hold still counts.
+void NetGameTest::clockSlowsDown()
+{
+    std::int64_t real = 0;
+    net::NetworkClock clock([&] { return real; });
+    clock.setLimit(100000);
+    real = 1000;
+    clock.setSlowdown(5);
+    real = 3000;
+    QCOMPARE(clock.now(), std::int64_t(1000 + 1900));
+    QCOMPARE(clock.msUntil(3090), std::int64_t(200)); // 190 virtual ms at 95 %
+    clock.setSlowdown(0);
+    real = 4000;
+    QCOMPARE(clock.now(), std::int64_t(3900));
+    QCOMPARE(clock.stalledMs(), std::int64_t(0));
+    clock.setSlowdown(5);
+    real = 200000;
+    QCOMPARE(clock.now(), std::int64_t(100000));
+    QVERIFY(clock.heldMs() > 0);
+}
+
+QTEST_MAIN(NetGameTest)
+#include "tst_net_game.moc"
