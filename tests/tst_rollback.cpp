@@ -160,6 +160,35 @@ bool sameEvents(const Match::Events& a, const Match::Events& b)
                       });
 }
 
+// What happens in a game, with the moment of each event, played a
+// millisecond at a time.
+struct Told {
+    std::int64_t at;
+    GameEvent event;
+};
+std::vector<Told> eventsByMoment(Match match, const std::vector<TimedInput>& inputs,
+                                 std::int64_t until)
+{
+    std::vector<Told> told;
+    std::size_t next = 0;
+    for (std::int64_t at = match.now(); at <= until && !match.over; ++at) {
+        Match::Events events;
+        next += match.advanceTo(at, std::span(inputs).subspan(next), &events);
+        for (const GameEvent& event : events)
+            told.push_back({at, event});
+    }
+    return told;
+}
+
+Match::Events eventsOf(const std::vector<Told>& told, std::int64_t after, std::int64_t until)
+{
+    Match::Events events;
+    for (const Told& t : told)
+        if (t.at > after && t.at <= until)
+            events.push_back(t.event);
+    return events;
+}
+
 } // namespace
 
 class RollbackTest : public QObject {
@@ -200,6 +229,8 @@ private slots:
         QTest::newRow("up to 8 ticks late") << 8 << false;
         QTest::newRow("up to 8 ticks late, sync test too") << 8 << true;
     }
+    void aCorrectionTellsNoEventTwice();
+
     void lateInputsCorrected()
     {
         QFETCH(int, lateTicks);
@@ -219,6 +250,48 @@ private slots:
         }
     }
 };
+
+// A paddle hit shown on the prediction, then taken away by the other
+// player's press that comes late: the hit is told once, when it was shown,
+// and never again; from the correction on, what is told is the corrected
+// game's, each event once.
+void RollbackTest::aCorrectionTellsNoEventTwice()
+{
+    const GameSetup& setup = setupOf(0);
+    const std::int64_t tick = setup.tickInterval;
+    const Match start = started(setup, 77);
+    const std::vector<Told> predicted = eventsByMoment(start, {}, 20000);
+    // A hit of player 2's paddle, and a press that moves it away in time.
+    for (const Told& hit : predicted) {
+        if (hit.event.kind != GameEventKind::PaddleHit || hit.event.player != 2 || hit.at < 4000)
+            continue;
+        for (const auto direction : {PaddleDirection::Left, PaddleDirection::Right}) {
+            const std::vector<TimedInput> late{
+                {hit.at - 6 * tick, {Match::Input::Press, 2, direction}}};
+            const std::vector<Told> corrected = eventsByMoment(start, late, hit.at + 2000);
+            const auto sameHit = [&](const Told& t) {
+                return t.at == hit.at && t.event.kind == GameEventKind::PaddleHit &&
+                       t.event.player == 2;
+            };
+            if (std::any_of(corrected.begin(), corrected.end(), sameHit))
+                continue;
+
+            const std::int64_t shown = hit.at + 20;
+            Rollback rollback(start, tick);
+            Match::Events before, after;
+            for (std::int64_t at = start.now(); at < shown; at = std::min(at + 10, shown))
+                rollback.advanceTo(std::min(at + 10, shown), &before);
+            rollback.add(late[0]);
+            for (std::int64_t at = shown; at < hit.at + 2000; at += 10)
+                rollback.advanceTo(at + 10, &after);
+            QVERIFY(rollback.rollbacks() == 1);
+            QVERIFY(sameEvents(before, eventsOf(predicted, -1, shown)));
+            QVERIFY(sameEvents(after, eventsOf(corrected, shown, hit.at + 2000)));
+            return;
+        }
+    }
+    QFAIL("no paddle hit that a press could take away");
+}
 
 QTEST_GUILESS_MAIN(RollbackTest)
 #include "tst_rollback.moc"

@@ -300,6 +300,10 @@ int runProbe(const ProbeOptions& o)
                      worstFigure(o.wholeGameJson, "BM_ReplaySeek", "cpu_time"), 5.0);
         table.atMost("open and check a busy Party replay file, CPU", "ms",
                      benchmarkFigure(o.wholeGameJson, "BM_OpenReplayFile", "cpu_time"), 10.0);
+        // A correction 8 ticks deep and the tick after it, within a frame.
+        table.atMost(
+            "network correction of 8 ticks in Party, CPU", "ms",
+            scaled(benchmarkFigure(o.wholeGameJson, "BM_Rollback8Ticks", "cpu_time"), 1e-3), 0.2);
     }
     if (!o.videoJson.isEmpty()) {
         // A player waits at most a quarter of the game's length: 4 times real time.
