@@ -77,6 +77,8 @@ bool languageChanged()
            i18n::inUse();
 }
 
+constexpr int networkDelays[] = {0, 1, 2, 3};
+
 struct Section {
     const char* caption;
     std::vector<Row> rows;
@@ -97,7 +99,10 @@ const std::vector<Section>& sections()
           // Windows take their captions as they are made: a restart shows the new language.
           Pick{QT_TRANSLATE_NOOP("Options", "&Language:"), &Values::language, languageChoices,
                QT_TRANSLATE_NOOP("Options", "Restart the game to see the new language."),
-               languageChanged}}},
+               languageChanged},
+          // More delay, fewer corrections of the other player's paddle on this screen.
+          Choice{QT_TRANSLATE_NOOP("Options", "Network delay, in ticks"), &Values::networkDelay,
+                 networkDelays, "%1"}}},
     };
     return all;
 }

@@ -163,6 +163,7 @@ private slots:
                                "High contrast",
                                "Pause when the window loses focus",
                                "Language",
+                               "0",
                                "Player 1",
                                "Player 2",
                                "Player 1 left: Left",
@@ -196,9 +197,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Esc") << 0 << "Escape";
         QTest::newRow("Esc on a check box") << 2 << "Escape";
-        QTest::newRow("Esc on a button") << 14 << "Escape";
-        QTest::newRow("Return on Close") << 15 << "Return";
-        QTest::newRow("Space on Close") << 15 << "Space";
+        QTest::newRow("Esc on a button") << 15 << "Escape";
+        QTest::newRow("Return on Close") << 16 << "Return";
+        QTest::newRow("Space on Close") << 16 << "Space";
         QTest::newRow("Close clicked") << 0 << "click";
         QTest::newRow("close box") << 0 << "close box";
     }
