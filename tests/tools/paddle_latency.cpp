@@ -225,6 +225,7 @@ int main(int argc, char** argv)
     std::vector<double> latencies;
     int presses = 0, misses = 0;
     bool gone = false;
+    std::optional<Clock::time_point> lastMiss; // when the last press was found a miss
     std::optional<Paddle> last;
     auto lastSeen = Clock::now();
     // Reads the screen; false once the paddle has been away too long (the field has gone).
@@ -291,14 +292,22 @@ int main(int argc, char** argv)
         if (latency) {
             latencies.push_back(*latency);
             std::printf("press %d %s %.1f ms\n", presses, name, *latency);
+            lastMiss.reset();
         } else {
             ++misses;
+            lastMiss = Clock::now();
             std::printf("press %d %s miss\n", presses, name);
         }
         pause(rest);
     }
     if (gone && presses > 0 && std::size_t(presses) > latencies.size() + std::size_t(misses))
         --presses; // the press cut short by the game's end
+    // A game stands still at its end before the field goes: a miss just before is the end's.
+    if (gone && lastMiss && Ms(lastSeen - *lastMiss).count() < 2000) {
+        std::printf("press %d not counted: the game ended under it\n", presses);
+        --presses;
+        --misses;
+    }
     XCloseDisplay(display);
     std::printf("summary presses=%d moved=%zu misses=%d median_ms=%.1f p90_ms=%.1f "
                 "seconds=%.1f\n",
