@@ -40,6 +40,6 @@ check "held under 3 % of the game on the guest" awk -v s="$(held "$guest_line")"
 judge_feel host:local1 guest:local2
 kill "$relay_pid"
 wait "$relay_pid" 2>/dev/null || true
-cat "$ART/relay.report" 2>/dev/null | tr '\n' ' '
+tr '\n' ' ' <"$ART/relay.report" 2>/dev/null || true
 echo
 exit $((failures > 0))
