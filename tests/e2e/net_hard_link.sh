@@ -29,7 +29,7 @@ NET_TEST=net_hard_link
 party_over_relay --delay 150 --jitter 30 --drop 0.10 --reorder 0.01
 echo "host:  $host_line"
 echo "guest: $guest_line"
-figures
+figures "150 +/- 30 ms each way, 10 % lost, 1 % reordered"
 host_end=${host_line#*final state hash }
 guest_end=${guest_line#*final state hash }
 check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"

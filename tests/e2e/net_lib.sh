@@ -5,7 +5,9 @@
 # shellcheck shell=bash
 # Sourced by the tests of network play between real game processes, after lib.sh, with GAME
 # (the game), ART (the test's artefact folder) and NET_TEST (its name) set: game processes on
-# X servers of their own, keys, windows, screenshots and checks.
+# X servers of their own, keys, windows, screenshots and checks; and, with RELAY (the lossy
+# relay) and PADDLE_LATENCY (the measuring player) set too, a Party game over the relay beside
+# a local one, timed by measuring players, and its figures.
 
 pids=()
 cleanup()
@@ -288,12 +290,17 @@ since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
 # The share of a game a "network game over" line says it was held for the other player, in %.
 held() { sed -n 's/.*(\([0-9.]*\) %).*/\1/p' <<<"$1"; }
 
-# The figures of a game, in one block: latencies, time held, CPU.
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# figures LINK: the figures of a game over that link, in one block: latencies, time held, CPU.
 figures()
 {
-    echo "---- figures ----"
+    echo "---- figures: $1 ----"
     feel_table host local1 guest local2
+    echo "median against the local game's: host $(ratio "$(feel host median_ms)" \
+"$(feel local1 median_ms)") x, guest $(ratio "$(feel guest median_ms)" "$(feel local2 median_ms)") x"
     echo "held for the other player: host $(held "$host_line") %, guest $(held "$guest_line") %"
-    echo "CPU over the game: host ${host_cpu} s, guest ${guest_cpu} s, local Party ${local_cpu} s"
-    echo "-----------------"
+    echo "CPU over the game: host ${host_cpu} s ($(ratio "$host_cpu" "$local_cpu") x),\
+ guest ${guest_cpu} s ($(ratio "$guest_cpu" "$local_cpu") x), local Party ${local_cpu} s"
+    echo "--------"
 }

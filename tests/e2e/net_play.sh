@@ -32,7 +32,7 @@ NET_TEST=net_play
 party_over_relay --delay 50 --jitter 10 --drop 0.05 --reorder 0.01
 echo "host:  $host_line"
 echo "guest: $guest_line"
-figures
+figures "50 +/- 10 ms each way, 5 % lost, 1 % reordered"
 host_end=${host_line#*final state hash }
 guest_end=${guest_line#*final state hash }
 check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"
