@@ -228,12 +228,17 @@ int main(int argc, char** argv)
     std::optional<Clock::time_point> lastMiss; // when the last press was found a miss
     std::optional<Paddle> last;
     auto lastSeen = Clock::now();
+    // The paddle's own width is the one seen most: a run of another width has a ball in it.
+    std::unordered_map<int, int> widths;
+    int paddleWidth = 0;
     // Reads the screen; false once the paddle has been away too long (the field has gone).
     auto look = [&]() {
         last = band.paddle();
-        if (last)
+        if (last) {
             lastSeen = Clock::now();
-        else if (since(lastSeen) > o.goneMs)
+            if (++widths[last->width] > widths[paddleWidth])
+                paddleWidth = last->width;
+        } else if (since(lastSeen) > o.goneMs)
             gone = true;
         return !gone;
     };
@@ -247,7 +252,7 @@ int main(int argc, char** argv)
             if (!last || !before || !(*last == *before)) {
                 before = last;
                 still = Clock::now();
-            } else if (since(still) >= o.settleMs) {
+            } else if (since(still) >= o.settleMs && last->width == paddleWidth) {
                 break;
             }
             if (since(settleBy) > 3000 && last)
