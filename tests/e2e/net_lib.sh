@@ -5,7 +5,9 @@
 # shellcheck shell=bash
 # Sourced by the tests of network play between real game processes, after lib.sh, with GAME
 # (the game), ART (the test's artefact folder) and NET_TEST (its name) set: game processes on
-# X servers of their own, keys, windows, screenshots and checks.
+# X servers of their own, keys, windows, screenshots and checks; and, with RELAY (the lossy
+# relay) and PADDLE_LATENCY (the measuring player) set too, a Party game over the relay beside
+# a local one, timed by measuring players, and its figures.
 
 pids=()
 cleanup()
@@ -104,3 +106,201 @@ wait_for_line()
     return 1
 }
 
+
+# The field's client area on a display, "W H X Y", once it shows (up to 20 s).
+wait_field()
+{
+    local display=$1 id geometry
+    for _ in $(seq 400); do
+        for id in $(DISPLAY=$display xdotool search --onlyvisible --name "^Vurod Bopple\$" 2>/dev/null); do
+            geometry=$(DISPLAY=$display xwininfo -id "$id" 2>/dev/null |
+                awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                     /Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h, x, y}')
+            if [ "${geometry% * *}" = "322 234" ]; then
+                echo "$geometry"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    echo "FAIL [$NET_TEST]: no field on $display"
+    exit 1
+}
+
+# The rows of a player's paddle on a display's field, between the walls, as X,Y,W,H on the
+# screen: the walls stand 375 twips in from each side, player 1's paddle at the top and
+# player 2's 3360 twips down, 135 twips high (15 twips a pixel).
+paddle_band()
+{
+    local display=$1 player=$2 w h x y top=0
+    read -r w h x y < <(wait_field "$display")
+    [ "$player" = 2 ] && top=224
+    echo "$((x + 25)),$((y + top)),$((w - 50)),9"
+}
+
+# measure_player NAME DISPLAY PLAYER LEFT RIGHT SECONDS: a player pressing LEFT and RIGHT at
+# random on that display, timing each press to the move of their paddle, until the field goes
+# or SECONDS pass; its lines go to $ART/feel-NAME.txt. Its pid joins MEASURING.
+MEASURING=()
+measure_player()
+{
+    local band
+    band=$(paddle_band "$2" "$3")
+    "$PADDLE_LATENCY" --display "$2" --band "$band" --left "$4" --right "$5" --seconds "$6" \
+        --seed $((${#MEASURING[@]} + 11)) >"$ART/feel-$1.txt" 2>&1 &
+    MEASURING+=($!)
+    pids+=($!)
+}
+
+# A figure of a measuring player's summary line: presses, moved, misses, median_ms, p90_ms.
+feel()
+{
+    sed -n "s/^summary .*\b$2=\([0-9.]*\).*/\1/p" "$ART/feel-$1.txt" 2>/dev/null | tail -1
+}
+
+# Waits for the measuring players to stop.
+wait_measuring()
+{
+    local pid
+    for pid in "${MEASURING[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# The measuring players' figures, one line each.
+feel_table()
+{
+    local name
+    echo "key press to own paddle moving on its own screen (ms):"
+    printf '  %-8s %7s %6s %6s %8s %8s\n' player presses moved misses median p90
+    for name in "$@"; do
+        printf '  %-8s %7s %6s %6s %8s %8s\n' "$name" "$(feel "$name" presses)" \
+            "$(feel "$name" moved)" "$(feel "$name" misses)" "$(feel "$name" median_ms)" \
+            "$(feel "$name" p90_ms)"
+    done
+}
+
+# judge_feel NAME:LOCAL...: each measuring player timed enough presses and saw its paddle move
+# after nearly all, and a network player's median is at most 1.1 times its local counterpart's.
+judge_feel()
+{
+    local pair name local_name
+    for pair in "$@"; do
+        name=${pair%%:*} local_name=${pair#*:}
+        for name in "$name" "$local_name"; do
+            check "$name: at least 30 presses timed ($(feel "$name" moved))" \
+                awk -v m="$(feel "$name" moved)" 'BEGIN { exit !(m + 0 >= 30) }'
+            check "$name: the paddle moved within 1 s of all but 5 % of the presses\
+ ($(feel "$name" misses) missed of $(feel "$name" presses))" \
+                awk -v k="$(feel "$name" misses)" -v p="$(feel "$name" presses)" \
+                'BEGIN { exit !(p > 0 && k <= 0.05 * p) }'
+        done
+        name=${pair%%:*}
+        check "$name's paddle answers its keys within 1.1 times as long as $local_name's\
+ ($(feel "$name" median_ms) ms vs $(feel "$local_name" median_ms) ms, medians)" \
+            awk -v n="$(feel "$name" median_ms)" -v l="$(feel "$local_name" median_ms)" \
+            'BEGIN { exit !(n != "" && l > 0 && n <= 1.1 * l) }'
+    done
+}
+
+# CPU seconds a process has used so far (user + system).
+cpu_seconds()
+{
+    awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
+}
+
+# party_over_relay RELAY_OPTION...: a host and a guest joined through the relay (started with
+# these options), and a local game beside them; the host chooses Party and the local game
+# starts Party at once. On each machine a measuring player plays its own paddle with the
+# arrows (the host is player 1, the guest player 2); on the local game two play, player 1
+# with the arrows and player 2 with A and S. Waits for the game's end and leaves: host_pid,
+# guest_pid, relay_pid, host_display, guest_display, host_line and guest_line (each
+# machine's "network game over" line), and host_cpu, guest_cpu, local_cpu (CPU seconds over
+# the game).
+party_over_relay()
+{
+    local host_port relay_port local_display local_pid host_cpu0 guest_cpu0 local_cpu0
+    host_port=$(free_udp_port)
+    relay_port=$(free_udp_port)
+    "$RELAY" --listen "$relay_port" --to "127.0.0.1:$host_port" "$@" --seed 7 \
+        --report "$ART/relay.report" 2>"$ART/relay.log" &
+    relay_pid=$!
+    pids+=("$relay_pid")
+
+    start_x host
+    host_display=$X_DISPLAY
+    start_x guest
+    guest_display=$X_DISPLAY
+    start_x local
+    local_display=$X_DISPLAY
+    start_game host "$host_display" "$host_port"
+    host_pid=$GAME_PID
+    start_game guest "$guest_display" "$relay_port" 127.0.0.1
+    guest_pid=$GAME_PID
+    start_game local "$local_display" "$host_port"
+    local_pid=$GAME_PID
+    for display in "$host_display" "$guest_display" "$local_display"; do
+        wait_window "$display" "Vurod Bopple"
+    done
+    sleep 0.5
+
+    keys "$host_display" alt+n
+    wait_window "$host_display" "Network Play"
+    keys "$host_display" alt+h
+    sleep 0.5
+    shot "$host_display" 01-host-waiting
+    keys "$guest_display" alt+n
+    wait_window "$guest_display" "Network Play"
+    keys "$guest_display" alt+j
+    wait_for_line "$ART/relay.log" . 1 || true
+    sleep 2
+    shot "$host_display" 02-host-modes
+    shot "$guest_display" 02-guest-waiting
+
+    keys "$host_display" 3
+    keys "$local_display" Return 3
+    host_cpu0=$(cpu_seconds "$host_pid")
+    guest_cpu0=$(cpu_seconds "$guest_pid")
+    local_cpu0=$(cpu_seconds "$local_pid")
+    # A Party game lasts about 64 s; each player stops once its field has gone.
+    measure_player host "$host_display" 1 Left Right 75
+    measure_player guest "$guest_display" 2 Left Right 75
+    measure_player local1 "$local_display" 1 Left Right 75
+    measure_player local2 "$local_display" 2 a s 75
+    shot "$guest_display" 03-guest-countdown
+    sleep 30
+    shot "$host_display" 04-host-playing
+    shot "$guest_display" 04-guest-playing
+    shot "$local_display" 04-local-playing
+    check "the host's game ends" wait_for_line "$ART/host.log" "network game over" 50
+    check "the guest's game ends" wait_for_line "$ART/guest.log" "network game over" 10
+    # Every game is over once its measuring players have stopped: the same span for all.
+    wait_measuring
+    host_cpu=$(since "$(cpu_seconds "$host_pid")" "$host_cpu0")
+    guest_cpu=$(since "$(cpu_seconds "$guest_pid")" "$guest_cpu0")
+    local_cpu=$(since "$(cpu_seconds "$local_pid")" "$local_cpu0")
+    shot "$host_display" 05-host-result
+    shot "$guest_display" 05-guest-result
+    host_line=$(grep "network game over" "$ART/host.log" | tail -1)
+    guest_line=$(grep "network game over" "$ART/guest.log" | tail -1)
+}
+
+since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a - b }'; }
+
+# The share of a game a "network game over" line says it was held for the other player, in %.
+held() { sed -n 's/.*(\([0-9.]*\) %).*/\1/p' <<<"$1"; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# figures LINK: the figures of a game over that link, in one block: latencies, time held, CPU.
+figures()
+{
+    echo "---- figures: $1 ----"
+    feel_table host local1 guest local2
+    echo "median against the local game's: host $(ratio "$(feel host median_ms)" \
+"$(feel local1 median_ms)") x, guest $(ratio "$(feel guest median_ms)" "$(feel local2 median_ms)") x"
+    echo "held for the other player: host $(held "$host_line") %, guest $(held "$guest_line") %"
+    echo "CPU over the game: host ${host_cpu} s ($(ratio "$host_cpu" "$local_cpu") x),\
+ guest ${guest_cpu} s ($(ratio "$guest_cpu" "$local_cpu") x), local Party ${local_cpu} s"
+    echo "--------"
+}
