@@ -34,7 +34,9 @@ constexpr std::size_t largestWaiting = 64 * 1024;
 // only backs it up.
 constexpr enet_uint32 pingIntervalMs = 250;
 constexpr enet_uint32 enetTimeoutMs = 10000;
-constexpr int serviceIntervalMs = 10;
+// ENet's resends, pings and the silence limit need a poll now and then;
+// arrivals wake it at once through the socket.
+constexpr int serviceIntervalMs = 100;
 
 // Every datagram from a connected peer, whatever it holds: the time it came.
 int noteArrival(ENetHost* host, ENetEvent* /*event*/)

@@ -33,6 +33,8 @@ bool InputExchange::receive(const Inputs& inputs, std::vector<Inputs::Entry>& fr
 {
     if (inputs.round != round_)
         return true; // a straggler from another round
+    if (!receive(Ack{inputs.round, inputs.next}))
+        return false;
     if (inputs.first > remote_.size())
         return true; // beyond a gap: a message that covers the gap comes again
     for (std::uint32_t i = 0; i < inputs.count; ++i) {
@@ -70,6 +72,7 @@ Inputs InputExchange::unacknowledged(std::int16_t lead) const
     inputs.round = round_;
     inputs.first = peerHas_;
     inputs.lead = lead;
+    inputs.next = std::uint32_t(remote_.size());
     inputs.count = std::uint8_t(std::min<std::size_t>(local_.size() - peerHas_, maxInputs));
     std::copy_n(local_.begin() + peerHas_, inputs.count, inputs.entries.begin());
     const std::size_t after = std::size_t(peerHas_) + inputs.count;

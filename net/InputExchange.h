@@ -35,7 +35,8 @@ public:
     std::uint32_t peerThrough() const { return peerThrough_; }
 
     // What the peer still lacks, at most maxInputs entries, with the moment
-    // they reach; sent even when empty, for the moment.
+    // they reach and what this machine has of the peer's; sent even when
+    // empty, for the moment.
     Inputs unacknowledged(std::int16_t lead) const;
     Ack ack() const;
 

@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::uint32_t finalSecond = 0xffffffffu;
 
+// How often, in ticks, this machine tells the other the moment it has
+// reached, with its inputs not yet acknowledged; inputs themselves go out at
+// once. Well inside the 8 ticks the other may run ahead, even after a lost
+// message.
+constexpr std::int64_t sendEveryTicks = 2;
+
 } // namespace
 
 GameSetup asPlayedBothSides(GameSetup setup, GameState::Integer regenPerTickHere)
@@ -113,7 +119,8 @@ void NetworkGame::run()
     view_.present(events);
     if (now >= nextSendAt_) {
         sendInputs();
-        nextSendAt_ = (now / tickMs() + 1) * tickMs();
+        const std::int64_t interval = sendEveryTicks * tickMs();
+        nextSendAt_ = (now / interval + 1) * interval;
     }
     if (const auto end = rollback_->finalEnd())
         gameEnded(*end);
@@ -123,10 +130,10 @@ std::int64_t NetworkGame::msUntilNext() const
 {
     if (!begun_ || ended_)
         return -1;
-    std::int64_t next = nextSendAt_;
-    if (const auto due = rollback_->match().nextDue())
-        next = std::min(next, *due);
-    return clock_.msUntil(next);
+    // While the match's timers run, the moment goes out with the run after
+    // its time: a wake of its own for it would cost more than it brings.
+    const auto due = rollback_->match().nextDue();
+    return clock_.msUntil(due ? *due : nextSendAt_);
 }
 
 void NetworkGame::endHere()
@@ -231,7 +238,6 @@ void NetworkGame::request(const Match::Input& input)
 void NetworkGame::sendInputs()
 {
     link_.send(exchange_.unacknowledged(lead()), false);
-    link_.send(exchange_.ack(), false);
 }
 
 void NetworkGame::boundaryFinal(std::int64_t at, const Match& match)

@@ -16,7 +16,7 @@ bool Inputs::operator==(const Inputs& other) const
         return std::span(m.entries).first(std::min<std::size_t>(m.count, maxInputs));
     };
     return round == other.round && first == other.first && through == other.through &&
-           lead == other.lead && count == other.count &&
+           lead == other.lead && next == other.next && count == other.count &&
            std::ranges::equal(used(*this), used(other));
 }
 
@@ -26,7 +26,7 @@ constexpr std::uint8_t magic[2] = {'V', 'B'};
 
 // The body of each type in bytes, by type number; for Inputs without its entries.
 constexpr std::array<std::size_t, std::variant_size_v<Message> + 1> bodySize = {
-    0, 0, 0, 3, 10 + 15, 13, 6, 14, 8, 8, 1};
+    0, 0, 0, 3, 10 + 15, 17, 6, 14, 8, 8, 1};
 constexpr std::size_t entrySize = 5;
 
 class Writer {
@@ -113,6 +113,7 @@ void write(Writer& w, const Inputs& m)
     w.put(m.first);
     w.put(m.through);
     w.put(m.lead);
+    w.put(m.next);
     w.put(m.count);
     for (const Inputs::Entry& entry :
          std::span(m.entries).first(std::min<std::size_t>(m.count, maxInputs))) {
@@ -198,6 +199,7 @@ bool read(Reader& r, Inputs& m)
     m.first = r.get<std::uint32_t>();
     m.through = r.get<std::uint32_t>();
     m.lead = r.get<std::int16_t>();
+    m.next = r.get<std::uint32_t>();
     m.count = r.get<std::uint8_t>();
     // In the order they take effect; a release says no direction.
     bool ok = std::uint64_t(m.first) + m.count <= 0xffffffffu;

@@ -57,6 +57,7 @@ struct Inputs {
     std::uint32_t first = 0;   // the number of the first entry; the sender's count from 0
     std::uint32_t through = 0; // every input of the sender's before this moment is known
     std::int16_t lead = 0;     // ms the sender's clock runs ahead of the receiver's, as it sees it
+    std::uint32_t next = 0;    // the number of the receiver's first entry the sender lacks
     std::uint8_t count = 0;    // 0..maxInputs
     std::array<Entry, maxInputs> entries{};
     // Only the entries in use count.

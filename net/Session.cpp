@@ -299,8 +299,16 @@ void Session::armWake()
     if (!game_ || game_->ended())
         return;
     const std::int64_t ms = game_->msUntilNext();
-    if (ms >= 0)
+    if (ms >= 0) {
         wake_.start(int(ms));
+        // Not held: the waiting words go, and nothing watches the hold.
+        if (hold_.isActive()) {
+            hold_.stop();
+            checkHold();
+        }
+    } else if (!hold_.isActive()) {
+        hold_.start();
+    }
 }
 
 void Session::checkHold()
@@ -325,7 +333,8 @@ void Session::leaveStalled()
 
 void Session::ping()
 {
-    if (!transport_)
+    // In a game, its own messages keep the link alive and say it is.
+    if (!transport_ || (game_ && !game_->ended()))
         return;
     send(Ping{++nonce_, std::uint32_t(elapsed_.elapsed())}, false);
     if (nonce_ % 4 == 0)

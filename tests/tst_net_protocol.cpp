@@ -67,6 +67,7 @@ net::Inputs inputs(std::uint8_t count, std::uint8_t fill)
     m.first = 100;
     m.through = 2000;
     m.lead = -3;
+    m.next = 7;
     m.count = count;
     for (int i = 0; i < count; ++i) {
         const int v = fill + i;
@@ -100,7 +101,7 @@ enum StartAt {
 };
 
 // Offsets in an Inputs datagram.
-enum InputsAt { Count = 17, FirstEntry = 18 };
+enum InputsAt { Count = 21, FirstEntry = 22 };
 
 constexpr auto u16max = std::numeric_limits<std::uint16_t>::max();
 constexpr auto u32max = std::numeric_limits<std::uint32_t>::max();
@@ -159,24 +160,26 @@ private slots:
         negativeRegen.settings.baseSpeed = 10;
         negativeRegen.settings.regenPerTick = 0;
         QTest::newRow("start regen per tick 0") << Message(negativeRegen) << 30 << QByteArray();
-        QTest::newRow("inputs one") << Message(inputs(1, 5)) << 23
+        QTest::newRow("inputs one") << Message(inputs(1, 5)) << 27
                                     << QByteArray("5642030005"
                                                   "0100"
                                                   "64000000"
                                                   "d0070000"
                                                   "fdff"
+                                                  "07000000"
                                                   "01"
                                                   "e803000001");
         net::Inputs none = inputs(0, 0);
         none.through = u32max;
         none.lead = i16min;
-        QTest::newRow("inputs none, a moment only") << Message(none) << 18 << QByteArray();
+        QTest::newRow("inputs none, a moment only") << Message(none) << 22 << QByteArray();
         net::Inputs full = inputs(net::maxInputs, 0);
         full.round = u16max;
         full.first = u32max - net::maxInputs;
         full.lead = i16max;
         full.entries[31] = {u32max, net::Inputs::Entry::Kind | net::Inputs::Entry::AfterTimers};
-        QTest::newRow("inputs full") << Message(full) << 178 << QByteArray();
+        full.next = u32max;
+        QTest::newRow("inputs full") << Message(full) << 182 << QByteArray();
         QTest::newRow("ack") << Message(net::Ack{2, 0x01020304}) << 11
                              << QByteArray("5642030006020004030201");
         QTest::newRow("ack highest") << Message(net::Ack{u16max, u32max}) << 11 << QByteArray();
