@@ -27,7 +27,7 @@ namespace {
 
 // Layout, in twips: the Host frame, the Join frame (the games found, then the
 // address and port), the status line, Cancel.
-constexpr double formWidth = 6600;
+constexpr double formWidth = 7440;
 constexpr double margin = 120, gap = 120;
 constexpr double frameWidth = formWidth - 2 * margin;
 constexpr double frameTop = 300, frameBottom = 180; // room for the caption, and below
@@ -125,6 +125,12 @@ NetworkWindow::NetworkWindow()
     // Return, or a double click (a single one where the desktop joins on one).
     connect(GameList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { joinListed(*item); });
+    // Tab into the list makes its first game the current one without choosing it: shown chosen,
+    // as Return takes it.
+    connect(GameList, &QListWidget::currentItemChanged, this, [](QListWidgetItem* item) {
+        if (item && !item->isSelected())
+            item->setSelected(true);
+    });
     connect(JoinPort, &QLineEdit::textChanged, this, [this] { updateSearch(); });
     search_->onChanged = [this] { showGames(); };
     platform::setTabOrder(

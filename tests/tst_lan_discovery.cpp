@@ -15,6 +15,7 @@
 #include "net/NetworkWindow.h"
 #include "net/Protocol.h"
 #include "net/Session.h"
+#include "platform/CaptionFit.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
@@ -147,6 +148,18 @@ class TestLanDiscovery : public QObject {
         if (!QTest::qWaitForWindowActive(&w))
             qWarning("the network window did not become active");
         return w;
+    }
+
+    // Every row of the list shown whole (and every caption), at 100 % and at 200 %.
+    static void fitsAtEveryZoom(net::NetworkWindow& w)
+    {
+        for (int zoom : {200, 100}) {
+            platform::setZoomPercent(zoom);
+            QStringList faults;
+            for (const platform::Overflow& o : platform::overflowingCaptions(w))
+                faults << QString("%1 \"%2\" does not fit").arg(o.control, o.caption);
+            QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 %: ").arg(zoom) + faults.join(", ")));
+        }
     }
 
 private slots:
@@ -338,26 +351,18 @@ private slots:
         const QString entry = QString("kitchen (127.0.0.1): Party Bopple, version %1").arg(version);
         QTRY_COMPARE_WITH_TIMEOUT(listed(list), QStringList{entry}, 1000);
 
-        // Shown whole in the list, at 100 % and at 200 %.
-        for (int zoom : {200, 100}) {
-            platform::setZoomPercent(zoom);
-            const int room = list.viewport()->width() - 2 * list.frameWidth();
-            QVERIFY2(list.fontMetrics().horizontalAdvance(entry) < room,
-                     qPrintable(QString("%1 %% : %2 of %3 px")
-                                    .arg(zoom)
-                                    .arg(list.fontMetrics().horizontalAdvance(entry))
-                                    .arg(room)));
-        }
-
-        host.answer.hostName = "studio";
+        fitsAtEveryZoom(w);
+        host.answer.hostName = "kitchen-laptop";
         host.answer.mode = net::lan::Mode::HostChooses;
         host.answer.protocolVersion = net::protocolVersion + 1;
         host.answer.programVersion = "9.9";
         QTRY_COMPARE_WITH_TIMEOUT(
             listed(list),
-            QStringList{"studio (127.0.0.1): host chooses, version 9.9 (cannot join: another "
-                        "version)"},
+            QStringList{
+                "kitchen-laptop (127.0.0.1): host chooses, version 9.9 (cannot join: another "
+                "version)"},
             1500);
+        fitsAtEveryZoom(w);
 
         host.answering = false;
         QElapsedTimer silent;
