@@ -15,12 +15,6 @@ namespace net {
 
 namespace {
 
-std::optional<std::vector<QHostAddress>>& testTargets()
-{
-    static std::optional<std::vector<QHostAddress>> targets;
-    return targets;
-}
-
 bool sameGame(const LanSearch::Game& a, const LanSearch::Game& b)
 {
     return a.address == b.address && a.port == b.port;
@@ -48,11 +42,6 @@ LanSearch::LanSearch()
 }
 
 LanSearch::~LanSearch() = default;
-
-void LanSearch::setTargets(std::vector<QHostAddress> targets)
-{
-    testTargets() = std::move(targets);
-}
 
 void LanSearch::start(std::uint16_t port)
 {
@@ -84,9 +73,15 @@ void LanSearch::stop()
 // system sends on its default route.
 std::vector<QHostAddress> LanSearch::targets() const
 {
-    if (testTargets())
-        return *testTargets();
-    std::vector<QHostAddress> targets{QHostAddress(QHostAddress::Broadcast)};
+    std::vector<QHostAddress> targets;
+    if (qEnvironmentVariableIsSet(targetsVariable)) {
+        for (const QString& text : qEnvironmentVariable(targetsVariable).split(u','))
+            if (QHostAddress address(text.trimmed());
+                address.protocol() == QAbstractSocket::IPv4Protocol)
+                targets.push_back(address);
+        return targets;
+    }
+    targets.push_back(QHostAddress(QHostAddress::Broadcast));
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp) ||

@@ -51,8 +51,9 @@ public:
     // Two probes unanswered: the host has gone (or stopped hosting).
     static constexpr int forgetAfterMs = 2500;
 
-    // Tests: the probe goes to these addresses instead of each network's broadcast address.
-    static void setTargets(std::vector<QHostAddress> targets);
+    // Tests keep their probes on this machine: VB_LAN_PROBE_TARGETS, a comma-separated list
+    // of IPv4 addresses, takes the place of every network's broadcast address.
+    static constexpr char targetsVariable[] = "VB_LAN_PROBE_TARGETS";
 
 private:
     struct Heard {

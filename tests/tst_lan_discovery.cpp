@@ -168,7 +168,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
         platform::registerFontSubstitutions();
         platform::useRealRuntime();
-        net::LanSearch::setTargets({loopback});
+        qputenv(net::LanSearch::targetsVariable, "127.0.0.1");
         Forms::pingBopple(); // loaded first, as at program start
         reader_.setInterval(20);
         connect(&reader_, &QTimer::timeout, this, [this] {

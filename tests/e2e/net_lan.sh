@@ -28,6 +28,7 @@ mkdir -p "$ART"
 NET_TEST=net_lan
 # shellcheck source=net_lib.sh
 . "$(dirname "$0")/net_lib.sh"
+unset VB_LAN_PROBE_TARGETS # here the search is real, on the test's own LAN
 
 port=41414 # the game's own: each namespace has its ports to itself
 net=10.213.7
