@@ -99,10 +99,10 @@ private:
     QTimer service_;  // ENet's own resends, pings and timeouts
     QTimer deadline_; // a name lookup or a connection attempt that takes too long
     int lookup_ = -1;
-    QString remote_; // what the guest asked for, "host:port"
-    bool listening_ = false;
+    QString remote_;            // what the guest asked for, "host:port"
     std::uint32_t heardAt_ = 0; // ENet's time of the peer's last datagram
     bool closing_ = false;
+    bool listening_ = false; // a host, not a guest
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

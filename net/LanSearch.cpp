@@ -59,6 +59,8 @@ void LanSearch::start(std::uint16_t port)
     clock_.start();
     timer_.start();
     probe();
+    if (onChanged)
+        onChanged(); // searching now
 }
 
 void LanSearch::stop()
@@ -66,7 +68,9 @@ void LanSearch::stop()
     timer_.stop();
     socket_.reset();
     heard_.clear();
-    publish();
+    games_.clear();
+    if (onChanged)
+        onChanged();
 }
 
 // Each network's broadcast address, and the one of every network, which the

@@ -45,7 +45,7 @@ public:
 
     // By host name, then address.
     const std::vector<Game>& games() const { return games_; }
-    std::function<void()> onChanged; // a game came, went or changed
+    std::function<void()> onChanged; // a game came, went or changed; the search began or ended
 
     static constexpr int probeIntervalMs = 1000;
     // Two probes unanswered: the host has gone (or stopped hosting).

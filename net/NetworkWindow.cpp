@@ -278,17 +278,20 @@ QString keyOf(const LanSearch::Game& game)
 
 } // namespace
 
-// The games found, the one chosen kept chosen; a greyed line when there are none.
+// The games found, the one chosen kept chosen; a greyed line when the search finds none, and
+// nothing while there is no search (a session is open).
 void NetworkWindow::showGames()
 {
     const std::vector<LanSearch::Game>& games = search_->games();
     const QListWidgetItem* current = GameList->currentItem();
     const QString chosen = current ? current->data(Qt::UserRole).toString() : QString();
-    const int rows = games.empty() ? 1 : int(games.size());
+    const int rows = !games.empty() ? int(games.size()) : search_->searching() ? 1 : 0;
     while (GameList->count() > rows)
         delete GameList->takeItem(GameList->count() - 1);
     while (GameList->count() < rows)
         GameList->addItem(new QListWidgetItem);
+    if (rows == 0)
+        return;
     if (games.empty()) {
         QListWidgetItem* none = GameList->item(0);
         none->setText(tr("No games found on this network"));

@@ -421,6 +421,7 @@ private slots:
             QCOMPARE(w.JoinAddress->text(), QString("127.0.0.1"));
             QCOMPARE(w.status(), QString("Connecting to 127.0.0.1..."));
             QVERIFY(!w.GameList->isEnabled());
+            QCOMPARE(list.count(), 0); // no search while the session is open
         } else {
             QTest::qWait(300);
             QVERIFY(!host.connected);
