@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QtEndian>
 #include <algorithm>
+#include <unordered_map>
 
 #include <enet/enet.h>
 #include <enet/time.h>
@@ -39,13 +40,19 @@ constexpr enet_uint32 enetTimeoutMs = 10000;
 constexpr int serviceIntervalMs = 100;
 
 // Every datagram from a connected peer, whatever it holds: the time it came.
-int noteArrival(ENetHost* host, ENetEvent* /*event*/)
+void noteArrival(ENetHost* host)
 {
     for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer)
         if (peer->data && peer->address.host == host->receivedAddress.host &&
             peer->address.port == host->receivedAddress.port)
             *static_cast<std::uint32_t*>(peer->data) = enet_time_get();
-    return 0; // ENet goes on with it as usual
+}
+
+// Which transport a host belongs to: ENet's intercept hook is given the host alone.
+std::unordered_map<const ENetHost*, EnetTransport*>& owners()
+{
+    static std::unordered_map<const ENetHost*, EnetTransport*> map;
+    return map;
 }
 
 bool initialised()
@@ -138,8 +145,10 @@ EnetTransport::~EnetTransport()
     if (lookup_ >= 0)
         QHostInfo::abortHostLookup(lookup_);
     readable_.reset(); // before ENet closes the socket it watches
-    if (host_)
+    if (host_) {
         host_->intercept = nullptr;
+        owners().erase(host_);
+    }
     if (peer_)
         peer_->data = nullptr;
     if (closing_ && peer_)
@@ -159,7 +168,9 @@ bool EnetTransport::startHost(std::uint16_t port, bool listening)
         return false;
     host_->maximumPacketSize = largestPacket;
     host_->maximumWaitingData = largestWaiting;
-    host_->intercept = noteArrival;
+    host_->intercept = intercept;
+    owners()[host_] = this;
+    listening_ = listening;
     readable_ = std::make_unique<QSocketNotifier>(qintptr(host_->socket), QSocketNotifier::Read);
     QObject::connect(readable_.get(), &QSocketNotifier::activated, &context_, [this] { poll(); });
     service_.start();
@@ -308,6 +319,28 @@ void EnetTransport::poll()
         if (onDisconnected)
             onDisconnected();
     }
+}
+
+int EnetTransport::intercept(ENetHost* host, ENetEvent* /*event*/)
+{
+    noteArrival(host);
+    const auto owner = owners().find(host);
+    if (owner == owners().end())
+        return 0;
+    const EnetTransport& t = *owner->second;
+    if (!t.listening_ || t.peer_ || t.closing_ || !t.answerStray)
+        return 0;
+    const ENetAddress& from = host->receivedAddress;
+    std::vector<std::uint8_t> answer =
+        t.answerStray(std::span<const std::uint8_t>(host->receivedData, host->receivedDataLength),
+                      QHostAddress(qFromBigEndian(from.host)));
+    if (answer.empty())
+        return 0; // ENet goes on with it as usual
+    ENetBuffer buffer;
+    buffer.data = answer.data();
+    buffer.dataLength = answer.size();
+    enet_socket_send(host->socket, &from, &buffer, 1);
+    return 1; // answered: not ENet's
 }
 
 bool EnetTransport::peerHeardOf()

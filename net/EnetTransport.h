@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+class QHostAddress;
 class QSocketNotifier;
 struct _ENetHost;
 struct _ENetPeer;
@@ -59,6 +60,14 @@ public:
     // Host: a further guest while one is connected gets this datagram
     // (reliable), then is disconnected: exactly one guest per host.
     std::vector<std::uint8_t> refusal;
+    // Host, while no guest is connected: each datagram that reaches the game
+    // port is shown here first, with its sender (a search for games on the
+    // network). What this returns goes back to the sender from the game port,
+    // and ENet never sees that datagram; an empty answer leaves it to ENet.
+    // It must not destroy the transport.
+    std::function<std::vector<std::uint8_t>(std::span<const std::uint8_t> datagram,
+                                            const QHostAddress& sender)>
+        answerStray;
 
     // The peer's address and port, "192.0.2.7:41414"; empty without a peer.
     QString peerName() const;
@@ -79,6 +88,8 @@ private:
     bool handle(_ENetEvent& event);
     // False when the peer has been silent too long, and so is gone.
     bool peerHeardOf();
+    // ENet's hook for every datagram that arrives, before ENet reads it.
+    static int intercept(_ENetHost* host, _ENetEvent* event);
 
     QObject context_; // host name lookups and timers end with the transport
     _ENetHost* host_ = nullptr;
@@ -91,6 +102,7 @@ private:
     QString remote_;            // what the guest asked for, "host:port"
     std::uint32_t heardAt_ = 0; // ENet's time of the peer's last datagram
     bool closing_ = false;
+    bool listening_ = false; // a host, not a guest
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

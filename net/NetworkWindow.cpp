@@ -4,6 +4,8 @@
 
 #include "NetworkWindow.h"
 
+#include "LanSearch.h"
+
 #include "Session.h"
 
 #include "options/Apply.h"
@@ -15,6 +17,7 @@
 #include "platform/WindowedControls.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -22,8 +25,9 @@ namespace net {
 
 namespace {
 
-// Layout, in twips: the Host frame, the Join frame, the status line, Cancel.
-constexpr double formWidth = 5400;
+// Layout, in twips: the Host frame, the Join frame (the games found, then the
+// address and port), the status line, Cancel.
+constexpr double formWidth = 7440;
 constexpr double margin = 120, gap = 120;
 constexpr double frameWidth = formWidth - 2 * margin;
 constexpr double frameTop = 300, frameBottom = 180; // room for the caption, and below
@@ -37,7 +41,12 @@ constexpr double addressWidth = buttonLeft + buttonWidth - boxLeft;
 constexpr double hostTop = margin;
 constexpr double hostHeight = frameTop + rowHeight + frameBottom;
 constexpr double joinTop = hostTop + hostHeight + gap;
-constexpr double joinHeight = frameTop + 2 * rowHeight + gap + frameBottom;
+constexpr double listCaptionHeight = 300;
+constexpr double listWidth = buttonLeft + buttonWidth - captionLeft;
+constexpr double listHeight = 1125; // four games
+constexpr double listTop = joinTop + frameTop + listCaptionHeight;
+constexpr double addressTop = listTop + listHeight + gap;
+constexpr double joinHeight = addressTop - joinTop + 2 * rowHeight + gap + frameBottom;
 constexpr double statusTop = joinTop + joinHeight + gap;
 constexpr double statusHeight = 540; // two lines
 constexpr double cancelTop = statusTop + statusHeight + gap, cancelHeight = 495;
@@ -64,6 +73,7 @@ QLineEdit* portBox(QWidget* window, double top, const QString& name)
 NetworkWindow::NetworkWindow()
     : Form({tr("Network Play"), startLeft + (startWidth - formWidth) / 2,
             startTop + (startHeight - formHeight) / 2, formWidth, formHeight, QColor()})
+    , search_(std::make_unique<LanSearch>())
 {
     using platform::makeCommandButton;
     HostFrame =
@@ -76,7 +86,16 @@ NetworkWindow::NetworkWindow()
 
     JoinFrame =
         platform::makeFrame(this, tr("Join a game"), {margin, joinTop, frameWidth, joinHeight});
-    const double addressRow = joinTop + frameTop, portRow = addressRow + rowHeight + gap;
+    GameList = new QListWidget(this);
+    GameList->setAccessibleName(tr("Games on this network"));
+    GameList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ownPlaces_.push_back({GameList, {captionLeft, listTop, listWidth, listHeight}});
+    auto* listCaption = new QLabel(tr("&Games on this network:"), this);
+    listCaption->setBuddy(GameList);
+    captions_.push_back(listCaption);
+    ownPlaces_.push_back(
+        {listCaption, {captionLeft, listTop - listCaptionHeight, listWidth, listCaptionHeight}});
+    const double addressRow = addressTop, portRow = addressRow + rowHeight + gap;
     JoinAddress =
         platform::makeTextBox(this, QString(), {boxLeft, addressRow, addressWidth, rowHeight},
                               tr("Host's name or address"));
@@ -103,12 +122,27 @@ NetworkWindow::NetworkWindow()
     connect(JoinAddress, &QLineEdit::returnPressed, this, [this] { joinClicked(); });
     connect(JoinPort, &QLineEdit::returnPressed, this, [this] { joinClicked(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { cancelClicked(); });
-    platform::setTabOrder({HostPort, HostButton, JoinAddress, JoinPort, JoinButton, CancelButton});
+    // Return, or a double click (a single one where the desktop joins on one).
+    connect(GameList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { joinListed(*item); });
+    // Tab into the list makes its first game the current one without choosing it: shown chosen,
+    // as Return takes it.
+    connect(GameList, &QListWidget::currentItemChanged, this, [](QListWidgetItem* item) {
+        if (item && !item->isSelected())
+            item->setSelected(true);
+    });
+    connect(JoinPort, &QLineEdit::textChanged, this, [this] { updateSearch(); });
+    search_->onChanged = [this] { showGames(); };
+    platform::setTabOrder(
+        {HostPort, HostButton, GameList, JoinAddress, JoinPort, JoinButton, CancelButton});
 
     showValues();
+    showGames();
     placeOwnWidgets();
     HostPort->setFocus();
 }
+
+NetworkWindow::~NetworkWindow() = default;
 
 QLabel* NetworkWindow::addCaption(const QString& text, QWidget* buddy, double left, double top)
 {
@@ -143,8 +177,10 @@ QString NetworkWindow::status() const
 
 void NetworkWindow::setOpen(bool open)
 {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{HostPort, HostButton, JoinAddress, JoinPort, JoinButton})
+    open_ = open;
+    updateSearch();
+    for (QWidget* control : std::initializer_list<QWidget*>{HostPort, HostButton, GameList,
+                                                            JoinAddress, JoinPort, JoinButton})
         control->setEnabled(!open);
     for (QLabel* caption : captions_)
         caption->setEnabled(!open);
@@ -154,6 +190,8 @@ void NetworkWindow::setOpen(bool open)
     // that failed at the address they typed.
     if (open)
         CancelButton->setFocus();
+    else if (joining_ && fromList_)
+        GameList->setFocus();
     else if (joining_)
         JoinAddress->setFocus();
     else
@@ -185,7 +223,7 @@ void NetworkWindow::hostClicked()
         onHost(*port);
 }
 
-void NetworkWindow::joinClicked()
+void NetworkWindow::joinClicked(bool fromList)
 {
     const QString host = JoinAddress->text().trimmed();
     const bool printable = std::all_of(
@@ -206,8 +244,115 @@ void NetworkWindow::joinClicked()
     values.networkPort = *port;
     options::change(values);
     joining_ = true;
+    fromList_ = fromList;
     if (onJoin)
         onJoin(host, *port);
+}
+
+namespace {
+
+QString modeName(lan::Mode mode)
+{
+    // The mode select's own names for its pictures and button.
+    switch (mode) {
+    case lan::Mode::HostChooses:
+        return NetworkWindow::tr("host chooses");
+    case lan::Mode::Classic:
+        return QCoreApplication::translate("MainScreen", "Classic Bopple");
+    case lan::Mode::Vurod:
+        return QCoreApplication::translate("MainScreen", "Vurod Bopple");
+    case lan::Mode::Party:
+        return QCoreApplication::translate("MainScreen", "Party Bopple");
+    case lan::Mode::Bounce:
+        return QCoreApplication::translate("MainScreen", "Bounce Bopple");
+    case lan::Mode::Custom:
+        return QCoreApplication::translate("MainScreen", "Custom Rules");
+    }
+    return {};
+}
+
+QString keyOf(const LanSearch::Game& game)
+{
+    return QStringLiteral("%1:%2").arg(game.address.toString()).arg(game.port);
+}
+
+} // namespace
+
+// The games found, the one chosen kept chosen; a greyed line when the search finds none, and
+// nothing while there is no search (a session is open).
+void NetworkWindow::showGames()
+{
+    const std::vector<LanSearch::Game>& games = search_->games();
+    const QListWidgetItem* current = GameList->currentItem();
+    const QString chosen = current ? current->data(Qt::UserRole).toString() : QString();
+    const int rows = !games.empty() ? int(games.size()) : search_->searching() ? 1 : 0;
+    while (GameList->count() > rows)
+        delete GameList->takeItem(GameList->count() - 1);
+    while (GameList->count() < rows)
+        GameList->addItem(new QListWidgetItem);
+    if (rows == 0)
+        return;
+    if (games.empty()) {
+        QListWidgetItem* none = GameList->item(0);
+        none->setText(tr("No games found on this network"));
+        none->setData(Qt::UserRole, QString());
+        none->setToolTip({});
+        none->setFlags(Qt::NoItemFlags);
+        GameList->setCurrentRow(-1);
+        return;
+    }
+    int chosenRow = -1;
+    for (int row = 0; row < rows; ++row) {
+        const LanSearch::Game& game = games[std::size_t(row)];
+        const QString mode = modeName(game.answer.mode);
+        const QString text = game.joinable()
+                                 ? tr("%1 (%2): %3, version %4")
+                                       .arg(game.answer.hostName, game.address.toString(), mode,
+                                            game.answer.programVersion)
+                                 : tr("%1 (%2): %3, version %4 (cannot join: another version)")
+                                       .arg(game.answer.hostName, game.address.toString(), mode,
+                                            game.answer.programVersion);
+        QListWidgetItem* item = GameList->item(row);
+        item->setText(text);
+        item->setToolTip(text);
+        item->setData(Qt::UserRole, keyOf(game));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (keyOf(game) == chosen)
+            chosenRow = row;
+    }
+    // A game that went is not replaced by another under the player's Return; with none chosen
+    // yet, the list the player is in offers its first.
+    if (chosenRow < 0 && chosen.isEmpty() && GameList->hasFocus())
+        chosenRow = 0;
+    GameList->setCurrentRow(chosenRow);
+}
+
+void NetworkWindow::joinListed(const QListWidgetItem& item)
+{
+    const QString key = item.data(Qt::UserRole).toString();
+    const auto& games = search_->games();
+    const auto game =
+        std::ranges::find_if(games, [&](const LanSearch::Game& g) { return keyOf(g) == key; });
+    if (open_ || game == games.end())
+        return;
+    if (!game->joinable()) {
+        setStatus(tr("%1 runs another version of the game (%2), so you cannot join it: both "
+                     "players need the same version.")
+                      .arg(game->answer.hostName, game->answer.programVersion));
+        return;
+    }
+    JoinAddress->setText(game->address.toString());
+    JoinPort->setText(QString::number(game->port));
+    joinClicked(true);
+}
+
+void NetworkWindow::updateSearch()
+{
+    const auto port = parsePort(JoinPort->text());
+    if (shown_ && !open_ && port)
+        search_->start(*port);
+    else
+        search_->stop();
 }
 
 void NetworkWindow::cancelClicked()
@@ -237,6 +382,15 @@ void NetworkWindow::showEvent(QShowEvent* event)
     if (HostPort->isEnabled())
         showValues();
     Form::showEvent(event);
+    shown_ = true;
+    updateSearch();
+}
+
+void NetworkWindow::hideEvent(QHideEvent* event)
+{
+    shown_ = false;
+    updateSearch();
+    Form::hideEvent(event);
 }
 
 void NetworkWindow::resizeEvent(QResizeEvent* event)

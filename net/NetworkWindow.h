@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,19 +18,26 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace net {
 
+class LanSearch;
+
 // The way into network play: host a game on a port, or join one at an
-// address and port; a status line that the session fills; Cancel (and Esc)
-// back to the start screen. It checks what the player typed and passes it on;
-// the session does the rest.
+// address and port, or one of the games the window finds on the local network
+// (searched for at the join port while the window shows and no session is
+// open); a status line that the session fills; Cancel (and Esc) back to the
+// start screen. It checks what the player typed and passes it on; the session
+// does the rest.
 class NetworkWindow : public platform::Form {
     Q_DECLARE_TR_FUNCTIONS(NetworkWindow)
 
 public:
     NetworkWindow();
+    ~NetworkWindow() override;
 
     std::function<void(std::uint16_t port)> onHost;
     std::function<void(const QString& host, std::uint16_t port)> onJoin;
@@ -44,6 +52,7 @@ public:
     QLineEdit* HostPort;
     QPushButton* HostButton;
     QGroupBox* JoinFrame;
+    QListWidget* GameList; // the games found; Return or a double click joins one
     QLineEdit* JoinAddress;
     QLineEdit* JoinPort;
     QPushButton* JoinButton;
@@ -57,19 +66,28 @@ protected:
     void Form_KeyDown(int keyCode, int shift) override;
     void Form_Unload() override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<std::pair<QWidget*, QRectF>> ownPlaces_; // labels placed here, window twips
     std::vector<QLabel*> captions_;                      // of the boxes, greyed with them
     bool joining_ = false;                               // the session open is a join
+    bool fromList_ = false;                              // ... of a game in the list
+    bool open_ = false;                                  // a session is open
+    bool shown_ = false;
+    std::unique_ptr<LanSearch> search_; // Qt Network's, kept out of this header
 
     QLabel* addCaption(const QString& text, QWidget* buddy, double left, double top);
     void placeOwnWidgets();
     void showValues();
     void hostClicked();
-    void joinClicked();
+    void joinClicked(bool fromList = false);
     void cancelClicked();
+    // Searches while the window shows and no session is open, at the join port.
+    void updateSearch();
+    void showGames();
+    void joinListed(const QListWidgetItem& item);
 };
 
 // The network play window, created on first use.

@@ -19,6 +19,7 @@
 #include "platform/Runtime.h"
 
 #include <QEvent>
+#include <QHostAddress>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -82,6 +83,10 @@ void Session::host(std::uint16_t port)
         return;
     }
     transport->refusal = encode(Refuse{Refuse::Reason::Busy, protocolVersion});
+    transport->answerStray = [this](std::span<const std::uint8_t> datagram,
+                                    const QHostAddress& sender) {
+        return lanAnswer_.to(datagram, sender);
+    };
     open(std::move(transport), true);
     if (window_)
         window_->setStatus(tr("Waiting for the other player on port %1...").arg(port));
@@ -233,6 +238,7 @@ bool Session::hostStart(const GameSetup& setup)
 {
     if (!isConnected() || (game_ && !game_->ended()))
         return true; // a game is on: nothing starts beside it
+    lanAnswer_.gameStarted(setup);
     Start start;
     start.round = ++games_;
     start.seed = QRandomGenerator::global()->generate64();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FieldView.h"
+#include "LanAnswer.h"
 #include "NetworkGame.h"
 #include "Protocol.h"
 
@@ -86,6 +87,7 @@ private:
     QString peer_;
     NetworkWindow* window_ = nullptr;
     QPointer<WaitingNote> waiting_; // on the field, made when first needed
+    LanAnswer lanAnswer_;           // while hosting, to searches of the local network
 };
 
 } // namespace net

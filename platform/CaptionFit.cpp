@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -63,6 +64,13 @@ bool overflows(const QWidget& widget)
             return label->heightForWidth(label->width()) > label->height();
         return label->sizeHint().width() > label->width();
     }
+    if (auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        // Rows wider than the list are cut short with an ellipsis.
+        const int room = list->viewport()->width() - 2 * list->spacing() - 8;
+        for (int i = 0; i < list->count(); ++i)
+            if (textWidth(*list, list->item(i)->text()) > room)
+                return true;
+    }
     if (auto* list = qobject_cast<const QComboBox*>(&widget)) {
         const int arrow = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         for (int i = 0; i < list->count(); ++i)
@@ -82,6 +90,8 @@ QString captionOf(const QWidget& widget)
         return label->text();
     if (auto* list = qobject_cast<const QComboBox*>(&widget))
         return list->currentText();
+    if (auto* list = qobject_cast<const QListWidget*>(&widget); list && list->count() > 0)
+        return list->item(0)->text();
     return {};
 }
 

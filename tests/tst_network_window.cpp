@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,22 @@ private slots:
         QCOMPARE(fx->visibleWindows(), QStringList{"StartingScreen"});
         QCOMPARE(cancelled, 1);
         QCOMPARE(w.status(), QString());
+    }
+
+    // Tab visits every control from top to bottom, the list of games on this network among
+    // them, and Alt+G goes to the list; with no game found, it says so in a greyed line.
+    void keyboardReachesTheList()
+    {
+        net::NetworkWindow& w = openNetwork();
+        QCOMPARE(keys::tabStops(7), (QStringList{"Port to host on", "Host", "Games on this network",
+                                                 "Host's name or address", "Port to join", "Join",
+                                                 "Cancel", "Port to host on"}));
+        type(Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(focusName(), QString("Games on this network"));
+        QCOMPARE(w.GameList->count(), 1);
+        QCOMPARE(w.GameList->item(0)->text(), QString("No games found on this network"));
+        QVERIFY(!(w.GameList->item(0)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(w.GameList->currentRow(), -1);
     }
 
     // What the player typed, passed on as it was meant, or refused in words

@@ -26,6 +26,8 @@ E2E_SCALE=${E2E_SCALE:-1}
 E2E_WAIT=${E2E_WAIT:-5}    # seconds for a window to appear
 E2E_LIMIT=${E2E_LIMIT:-50} # seconds for the whole test, so a hang still leaves a screenshot
 E2E_SCREEN=${E2E_SCREEN:-1280x1024} # the X server's screen, in device pixels
+# An open Network window asks this machine alone for games, not the network the tests run on.
+export VB_LAN_PROBE_TARGETS=127.0.0.1
 
 # Client area of each window, in logical pixels (size + position on the screen), and its
 # caption; "-" marks a window whose caption nobody sees.
