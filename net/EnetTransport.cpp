@@ -299,6 +299,18 @@ void EnetTransport::close()
     }
 }
 
+void EnetTransport::setPolledByOwner(bool byOwner)
+{
+    // Only a connection that is up changes hands: a failed or closing one stays as it is.
+    if (!peer_ || closing_ || !readable_)
+        return;
+    readable_->setEnabled(!byOwner);
+    if (byOwner)
+        service_.stop();
+    else if (!service_.isActive())
+        service_.start();
+}
+
 QString EnetTransport::peerName() const
 {
     return peer_ ? addressText(peer_->address) : QString();

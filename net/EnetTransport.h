@@ -72,6 +72,14 @@ public:
     // The peer's address and port, "192.0.2.7:41414"; empty without a peer.
     QString peerName() const;
 
+    // While its owner wakes often anyway (a game running), the owner calls
+    // poll() at its own wakes and the transport wakes nobody; otherwise
+    // arrivals and ENet's own timers wake it, as they do at first.
+    void setPolledByOwner(bool byOwner);
+    // Reads what has arrived and does ENet's work now. Callbacks may destroy
+    // the transport.
+    void poll();
+
     // How long a peer may go unheard before it counts as gone, in ms (a quiet
     // connection is pinged four times a second).
     static constexpr std::uint32_t silenceLimitMs = 2000;
@@ -83,7 +91,6 @@ private:
     bool startHost(std::uint16_t port, bool listening);
     void startConnect(std::uint32_t ipv4, std::uint16_t port);
     void fail(const QString& why);
-    void poll();
     // False when a callback destroyed the transport.
     bool handle(_ENetEvent& event);
     // False when the peer has been silent too long, and so is gone.

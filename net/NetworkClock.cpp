@@ -28,6 +28,13 @@ void NetworkClock::rebase()
     anchorReal_ = realMs_();
 }
 
+void NetworkClock::startAt(std::int64_t ms)
+{
+    anchorVirtual_ = double(ms);
+    anchorReal_ = realMs_();
+    limit_ = std::max(limit_, ms);
+}
+
 void NetworkClock::setLimit(std::int64_t ms)
 {
     if (ms <= limit_)

@@ -17,6 +17,8 @@ class NetworkClock {
 public:
     explicit NetworkClock(std::function<std::int64_t()> realMs);
 
+    // Virtual time starts at `ms` rather than 0 (before anything else).
+    void startAt(std::int64_t ms);
     void setLimit(std::int64_t ms);
     // Virtual time runs this many percent slower than real time (0: as fast).
     void setSlowdown(int percent);

@@ -85,6 +85,12 @@ const Match& NetworkGame::match() const
     return rollback_ ? rollback_->match() : view_.match();
 }
 
+void NetworkGame::startAhead(std::int64_t ms)
+{
+    if (!begun_)
+        clock_.startAt(std::clamp<std::int64_t>(ms, 0, predictedTicks * tickMs() / 2));
+}
+
 void NetworkGame::begin()
 {
     if (begun_)

@@ -56,6 +56,10 @@ public:
     // How far the game may run ahead of the other player's inputs, in ticks.
     static constexpr int predictedTicks = 8;
 
+    // The host's game started this long ago (half a round trip): this
+    // machine's starts as far on, so that the two run together from the first
+    // moment. Before begin().
+    void startAhead(std::int64_t ms);
     // Starts the match as the host chose it and shows it counting down.
     void begin();
     // Plays what is due: call whenever time may have passed or a message came.

@@ -260,6 +260,8 @@ void Session::startGame(const Start& start, int localPlayer)
                   Bye{Bye::Reason::OutOfStep});
         });
     };
+    if (localPlayer == 2 && roundTrip_ > 0)
+        game_->startAhead(roundTrip_ / 2);
     game_->begin();
     hold_.start();
     armWake();
@@ -271,6 +273,8 @@ void Session::finishGame()
         return;
     wake_.stop();
     hold_.stop();
+    if (transport_)
+        transport_->setPolledByOwner(false);
     if (waiting_)
         waiting_->hide();
     const double played = double(game_->match().now()) / 1000.0;
@@ -293,6 +297,11 @@ void Session::wake()
 {
     if (!game_)
         return;
+    // What came meanwhile first: the game's wakes are the transport's too.
+    if (transport_)
+        transport_->poll();
+    if (!game_)
+        return;
     game_->run();
     if (game_->ended())
         finishGame();
@@ -302,9 +311,15 @@ void Session::wake()
 
 void Session::armWake()
 {
-    if (!game_ || game_->ended())
+    if (!game_ || game_->ended()) {
+        if (transport_)
+            transport_->setPolledByOwner(false);
         return;
+    }
     const std::int64_t ms = game_->msUntilNext();
+    // A game that waits for nothing but the other machine wakes on its messages.
+    if (transport_)
+        transport_->setPolledByOwner(ms >= 0);
     if (ms >= 0) {
         wake_.start(int(ms));
         // Not held: the waiting words go, and nothing watches the hold.

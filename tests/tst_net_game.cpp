@@ -296,6 +296,7 @@ private slots:
     void gamesStayInStep_data();
     void gamesStayInStep();
     void ownInputAtOnce();
+    void clocksKeptInStep_data();
     void clocksKeptInStep();
     void waitsBeyondThePrediction();
     void outOfStepIsSeen();
@@ -442,9 +443,20 @@ void NetGameTest::ownInputAtOnce()
 
 // The guest starts later than the host by the Start's trip: the host, ahead,
 // slows its clock a little until the two run within a tick of each other,
-// without holding the game.
+// without holding the game. A guest that knows the trip starts that far on,
+// and the two run together from the start.
+void NetGameTest::clocksKeptInStep_data()
+{
+    QTest::addColumn<int>("ahead");  // ms the guest's clock starts on
+    QTest::addColumn<int>("settle"); // ms after which the clocks are within a tick
+    QTest::newRow("the host slows down") << 0 << 10000;
+    QTest::newRow("the guest starts on") << 120 << 0;
+}
+
 void NetGameTest::clocksKeptInStep()
 {
+    QFETCH(int, ahead);
+    QFETCH(int, settle);
     End host(1), guest(2);
     simNow = 0;
     MemoryLink toGuest({120, 0, 0, 0}, 1), toHost({120, 0, 0, 0}, 2);
@@ -455,18 +467,23 @@ void NetGameTest::clocksKeptInStep()
     std::int64_t worst = 0;
     for (; simNow <= 30000; ++simNow) {
         for (const net::Message& message : toGuest.arrived())
-            if (const auto* s = std::get_if<net::Start>(&message))
-                guest.begin(*s, toHost);
-            else if (guest.round)
+            if (const auto* s = std::get_if<net::Start>(&message)) {
+                guest.round = std::make_unique<net::NetworkGame>(*s, 2, 0, toHost, guest,
+                                                                 [] { return simNow; });
+                guest.round->startAhead(ahead);
+                guest.round->begin();
+            } else if (guest.round) {
                 QVERIFY(guest.round->receive(message));
+            }
         for (const net::Message& message : toHost.arrived())
             QVERIFY(host.round->receive(message));
         for (End* end : {&host, &guest})
             if (end->round)
                 end->round->run();
-        if (guest.round && simNow >= 10000)
-            worst =
-                std::max(worst, std::abs(host.round->clock().now() - guest.round->clock().now()));
+        if (guest.round && simNow >= settle) {
+            const auto apart = std::abs(host.round->clock().now() - guest.round->clock().now());
+            worst = std::max(worst, apart);
+        }
     }
     QVERIFY2(worst <= tick, qPrintable(QStringLiteral("%1 ms apart").arg(worst)));
     QCOMPARE(host.round->stalledMs(), std::int64_t(0));
