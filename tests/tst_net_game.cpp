@@ -287,6 +287,24 @@ std::pair<Outcome, Outcome> playNetworkGame(End& host, End& guest, const GameScr
     return {host.outcome, guest.outcome};
 }
 
+// What has come over the two links by now, to the ends it came to: the guest
+// begins, `ahead` ms on, when the host's Start comes.
+void deliver(End& host, End& guest, MemoryLink& toGuest, MemoryLink& toHost, int ahead = 0)
+{
+    for (const net::Message& message : toGuest.arrived())
+        if (const auto* s = std::get_if<net::Start>(&message)) {
+            guest.round =
+                std::make_unique<net::NetworkGame>(*s, 2, 0, toHost, guest, [] { return simNow; });
+            guest.round->startAhead(ahead);
+            guest.round->begin();
+        } else if (guest.round && !guest.round->receive(message)) {
+            QTest::qFail("an honest message was refused", __FILE__, __LINE__);
+        }
+    for (const net::Message& message : toHost.arrived())
+        if (!host.round->receive(message))
+            QTest::qFail("an honest message was refused", __FILE__, __LINE__);
+}
+
 } // namespace
 
 class NetGameTest : public QObject {
@@ -414,13 +432,7 @@ void NetGameTest::ownInputAtOnce()
     const Match::Input press{Match::Input::Press, 1, PaddleDirection::Left};
     double pressedAt = 0;
     for (; simNow <= 5000; ++simNow) {
-        for (const net::Message& message : toGuest.arrived())
-            if (const auto* s = std::get_if<net::Start>(&message))
-                guest.begin(*s, toHost);
-            else if (guest.round)
-                QVERIFY(guest.round->receive(message));
-        for (const net::Message& message : toHost.arrived())
-            QVERIFY(host.round->receive(message));
+        deliver(host, guest, toGuest, toHost);
         if (simNow == 3777) {
             local.advanceTo(host.round->clock().now());
             pressedAt = local.paddleLeft[1];
@@ -466,17 +478,7 @@ void NetGameTest::clocksKeptInStep()
     const std::int64_t tick = start.settings.tickInterval;
     std::int64_t worst = 0;
     for (; simNow <= 30000; ++simNow) {
-        for (const net::Message& message : toGuest.arrived())
-            if (const auto* s = std::get_if<net::Start>(&message)) {
-                guest.round = std::make_unique<net::NetworkGame>(*s, 2, 0, toHost, guest,
-                                                                 [] { return simNow; });
-                guest.round->startAhead(ahead);
-                guest.round->begin();
-            } else if (guest.round) {
-                QVERIFY(guest.round->receive(message));
-            }
-        for (const net::Message& message : toHost.arrived())
-            QVERIFY(host.round->receive(message));
+        deliver(host, guest, toGuest, toHost, ahead);
         for (End* end : {&host, &guest})
             if (end->round)
                 end->round->run();

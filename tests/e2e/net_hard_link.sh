@@ -26,18 +26,7 @@ NET_TEST=net_hard_link
 # shellcheck source=net_lib.sh
 . "$(dirname "$0")/net_lib.sh"
 
-party_over_relay --delay 150 --jitter 30 --drop 0.10 --reorder 0.01
-echo "host:  $host_line"
-echo "guest: $guest_line"
-figures "150 +/- 30 ms each way, 10 % lost, 1 % reordered"
-host_end=${host_line#*final state hash }
-guest_end=${guest_line#*final state hash }
-check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"
-check "no machine found the other out of step" \
-    bash -c "! grep -q 'out of step' '$ART/host.log' '$ART/guest.log'"
-check "held under 3 % of the game on the host" awk -v s="$(held "$host_line")" 'BEGIN { exit !(s < 3) }'
-check "held under 3 % of the game on the guest" awk -v s="$(held "$guest_line")" 'BEGIN { exit !(s < 3) }'
-judge_feel host:local1 guest:local2
+judged_game 3 "150 +/- 30 ms each way, 10 % lost, 1 % reordered" --delay 150 --jitter 30 --drop 0.10 --reorder 0.01
 kill "$relay_pid"
 wait "$relay_pid" 2>/dev/null || true
 tr '\n' ' ' <"$ART/relay.report" 2>/dev/null || true

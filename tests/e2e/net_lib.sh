@@ -304,3 +304,26 @@ figures()
  guest ${guest_cpu} s ($(ratio "$guest_cpu" "$local_cpu") x), local Party ${local_cpu} s"
     echo "--------"
 }
+
+# judged_game HELD_LIMIT LINK_WORDS RELAY_ARGS...: a Party game over the relay, judged:
+# the same final state on both, no machine out of step, each held under HELD_LIMIT % of
+# the game, and each paddle answering as a local game's.
+judged_game()
+{
+    local limit=$1 words=$2
+    shift 2
+    party_over_relay "$@"
+    echo "host:  $host_line"
+    echo "guest: $guest_line"
+    figures "$words"
+    host_end=${host_line#*final state hash }
+    guest_end=${guest_line#*final state hash }
+    check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"
+    check "no machine found the other out of step" \
+        bash -c "! grep -q 'out of step' '$ART/host.log' '$ART/guest.log'"
+    check "held under $limit % of the game on the host" \
+        awk -v s="$(held "$host_line")" -v l="$limit" 'BEGIN { exit !(s < l) }'
+    check "held under $limit % of the game on the guest" \
+        awk -v s="$(held "$guest_line")" -v l="$limit" 'BEGIN { exit !(s < l) }'
+    judge_feel host:local1 guest:local2
+}

@@ -29,18 +29,7 @@ NET_TEST=net_play
 # shellcheck source=net_lib.sh
 . "$(dirname "$0")/net_lib.sh"
 
-party_over_relay --delay 50 --jitter 10 --drop 0.05 --reorder 0.01
-echo "host:  $host_line"
-echo "guest: $guest_line"
-figures "50 +/- 10 ms each way, 5 % lost, 1 % reordered"
-host_end=${host_line#*final state hash }
-guest_end=${guest_line#*final state hash }
-check "the same final state and result on both sides ($host_end)" test "$host_end" = "$guest_end"
-check "no machine found the other out of step" \
-    bash -c "! grep -q 'out of step' '$ART/host.log' '$ART/guest.log'"
-check "held under 1 % of the game on the host" awk -v s="$(held "$host_line")" 'BEGIN { exit !(s < 1) }'
-check "held under 1 % of the game on the guest" awk -v s="$(held "$guest_line")" 'BEGIN { exit !(s < 1) }'
-judge_feel host:local1 guest:local2
+judged_game 1 "50 +/- 10 ms each way, 5 % lost, 1 % reordered" --delay 50 --jitter 10 --drop 0.05 --reorder 0.01
 for cpu in "$host_cpu" "$guest_cpu"; do
     check "network play costs at most 1.3 times the CPU of a local game ($cpu s vs $local_cpu s)" \
         awk -v n="$cpu" -v l="$local_cpu" 'BEGIN { exit !(n <= 1.3 * l) }'

@@ -17,24 +17,8 @@ set -euo pipefail
 tool=$1
 fake=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-
-started=()
-stop_all() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap stop_all EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=selftest_lib.sh
+. "$(dirname "$0")/selftest_lib.sh"
 
 exec 8>"${TMPDIR:-/tmp}/vurod-bopple-e2e-xvfb.lock"
 flock -w 30 8 || true

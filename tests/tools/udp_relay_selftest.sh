@@ -21,24 +21,8 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 helper=(/usr/bin/python3 "$here/udp_relay_selftest.py")
 link=(--delay 50 --jitter 10 --drop 0.05 --reorder 0.01)
-rm -rf "$work"
-mkdir -p "$work"
-
-started=()
-stop_all() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap stop_all EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=selftest_lib.sh
+. "$(dirname "$0")/selftest_lib.sh"
 
 # Each set of arguments must be refused before anything is bound.
 bad_arguments=(
