@@ -39,7 +39,7 @@ constexpr double hostHeight = frameTop + rowHeight + frameBottom;
 constexpr double joinTop = hostTop + hostHeight + gap;
 constexpr double joinHeight = frameTop + 2 * rowHeight + gap + frameBottom;
 constexpr double statusTop = joinTop + joinHeight + gap;
-constexpr double statusHeight = 540; // two lines
+constexpr double statusHeight = 810; // three lines: the host's router answer, in words
 constexpr double cancelTop = statusTop + statusHeight + gap, cancelHeight = 495;
 constexpr double formHeight = cancelTop + cancelHeight + margin;
 

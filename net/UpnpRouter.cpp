@@ -16,8 +16,13 @@ namespace net {
 
 namespace {
 
-// Routers answer a search within a second or two; longer would only keep the player waiting.
-constexpr int discoveryMs = 2000;
+// What is searched for: gateways by their type (one of version 2 answers for version 1 too),
+// then any device, for a router that only answers that. Each search waits this long for
+// answers (routers answer within it: it is the time the search allows them), so the player
+// waits at most 2 s when no router answers.
+const char* const searched[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                "upnp:rootdevice", nullptr};
+constexpr int searchMs = 1000;
 // An hour, renewed at half time while hosting lasts: a mapping left behind by a program
 // that crashed goes away by itself.
 constexpr int leaseSeconds = 3600;
@@ -72,8 +77,8 @@ MapAnswer UpnpRouter::map(std::uint16_t internalPort)
 {
     gateway_.reset();
     int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(discoveryMs, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &error);
+    UPNPDev* devices = upnpDiscoverDevices(searched, searchMs, nullptr, nullptr,
+                                           UPNP_LOCAL_PORT_ANY, 0, 2, &error, 0);
     if (!devices)
         return {};
     auto gateway = std::make_unique<Gateway>();

@@ -19,7 +19,7 @@ std::vector<QSizeF> windowSizes()
         {7440, 5130}, // instructions
         {6465, 2820}, // About
         {5400, 3360}, // Key test
-        {5400, 3840}, // Network Play
+        {5400, 4110}, // Network Play
         {7440, 5400}, // Replay
         Options::designedSize(),
     };

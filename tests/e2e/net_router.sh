@@ -223,8 +223,10 @@ check "nothing is mapped before hosting" no_mapping
 keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
-check "the host's game hears from the router within 5 s" \
-    wait_for_line "$ART/host.log" "the router forwards" 5
+asked=$(e2e_now)
+check "the host's game hears from the router within 3 s" \
+    wait_for_line "$ART/host.log" "the router forwards" 3
+echo "the router's answer came $(($(e2e_now) - asked)) ms after Host"
 grep "the router forwards" "$ART/host.log" || true
 external=$(sed -n 's/.*the router forwards \([0-9.]*\) port \([0-9]*\) to port.*/\1 \2/p' \
     "$ART/host.log" | tail -1)
@@ -278,8 +280,10 @@ upnpd_pid=
 keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
-check "the host says no router answered, within 5 s" \
-    wait_for_line "$ART/host.log" "no router answered" 5
+asked=$(e2e_now)
+check "the host says no router answered, within 3 s" \
+    wait_for_line "$ART/host.log" "no router answered" 3
+echo "no router answered: the host knew it $(($(e2e_now) - asked)) ms after Host"
 sleep 0.3
 shot "$host_display" 04-host-no-router
 keys "$neighbour_display" alt+n
