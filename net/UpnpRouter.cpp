@@ -52,8 +52,7 @@ std::uint16_t portNumber(const char* text)
     const std::string_view digits(text);
     unsigned port = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-    return error == std::errc() && end == digits.data() + digits.size() && port > 0 &&
-                   port <= 65535
+    return error == std::errc() && end == digits.data() + digits.size() && port > 0 && port <= 65535
                ? std::uint16_t(port)
                : 0;
 }
@@ -84,14 +83,13 @@ MapAnswer UpnpRouter::map(std::uint16_t internalPort)
     auto gateway = std::make_unique<Gateway>();
 #if MINIUPNPC_API_VERSION >= 18
     char wanAddress[64] = {};
-    const int found =
-        UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, gateway->lanAddress,
-                         sizeof gateway->lanAddress, wanAddress, sizeof wanAddress);
+    const int found = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, gateway->lanAddress,
+                                       sizeof gateway->lanAddress, wanAddress, sizeof wanAddress);
     // 1: connected with a public address, 2: connected behind another NAT.
     const bool connected = found == 1 || found == 2;
 #else
-    const int found = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data,
-                                       gateway->lanAddress, sizeof gateway->lanAddress);
+    const int found = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, gateway->lanAddress,
+                                       sizeof gateway->lanAddress);
     const bool connected = found == 1;
 #endif
     freeUPNPDevlist(devices);
@@ -153,9 +151,8 @@ MapAnswer UpnpRouter::map(std::uint16_t internalPort)
 
 bool UpnpRouter::renew(const PortMapping& mapping)
 {
-    return gateway_ &&
-           add(mapping.externalPort, mapping.internalPort, mapping.leaseSeconds) ==
-               UPNPCOMMAND_SUCCESS;
+    return gateway_ && add(mapping.externalPort, mapping.internalPort, mapping.leaseSeconds) ==
+                           UPNPCOMMAND_SUCCESS;
 }
 
 void UpnpRouter::unmap(const PortMapping& mapping)
@@ -170,8 +167,7 @@ void UpnpRouter::unmap(const PortMapping& mapping)
                      unsigned(mapping.externalPort), result, reason(result));
 }
 
-int UpnpRouter::add(std::uint16_t externalPort, std::uint16_t internalPort,
-                    int leaseSeconds) const
+int UpnpRouter::add(std::uint16_t externalPort, std::uint16_t internalPort, int leaseSeconds) const
 {
     const std::string outside = text(externalPort), inside = text(internalPort),
                       duration = text(leaseSeconds);

@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <deque>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 

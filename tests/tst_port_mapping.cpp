@@ -236,8 +236,8 @@ void PortMappingTest::statusSaysWhereToJoin()
     router_->holdMap = true;
     host();
     // While the router thinks, the window already waits for a player and does not hang.
-    QVERIFY2(window().status().startsWith(QStringLiteral("Waiting for a player on port %1. Asking")
-                                              .arg(port_)),
+    QVERIFY2(window().status().startsWith(
+                 QStringLiteral("Waiting for a player on port %1. Asking").arg(port_)),
              qPrintable(window().status()));
     QVERIFY(!window().HostButton->isEnabled());
     router_->release.release();
@@ -285,15 +285,16 @@ void PortMappingTest::endingHostingRemovesTheMapping()
         guest_->send(net::encode(net::Bye{net::Bye::Reason::Closed}), true);
         break;
     case Ending::BadMessage:
-        guest_->send(std::vector<std::uint8_t>{'V', 'B', std::uint8_t(net::protocolVersion), 0,
-                                               99, 1, 2, 3},
-                     true);
+        guest_->send(
+            std::vector<std::uint8_t>{'V', 'B', std::uint8_t(net::protocolVersion), 0, 99, 1, 2, 3},
+            true);
         break;
     case Ending::HostAgain:
         session().host(port_ = freePort());
         break;
     }
-    QStringList expected{QStringLiteral("map %1").arg(first), QStringLiteral("unmap %1").arg(first)};
+    QStringList expected{QStringLiteral("map %1").arg(first),
+                         QStringLiteral("unmap %1").arg(first)};
     if (ending == Ending::HostAgain)
         expected << QStringLiteral("map %1").arg(port_);
     QTRY_COMPARE_WITH_TIMEOUT(router_->log(), expected, 4000);

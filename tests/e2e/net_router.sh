@@ -42,8 +42,11 @@ namespaces=()
 upnpd_pid=
 teardown()
 {
+    # Before cleanup, which waits for every process this script started.
+    if [ -n "$upnpd_pid" ]; then
+        kill "$upnpd_pid" 2>/dev/null || true
+    fi
     cleanup
-    [ -n "$upnpd_pid" ] && kill "$upnpd_pid" 2>/dev/null
     local ns
     # The router's namespace takes its nftables tables and links with it.
     for ns in "${namespaces[@]}"; do
