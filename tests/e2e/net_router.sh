@@ -54,6 +54,7 @@ teardown()
     done
 }
 trap teardown EXIT
+trap 'exit 2' INT TERM # the namespaces go even when the test is stopped
 
 if ! ip netns add "$router" 2>"$ART/netns.log"; then
     echo "SKIP: network namespaces cannot be made here ($(cat "$ART/netns.log"))"
