@@ -6,7 +6,8 @@
 # Hosting behind a home router. Network namespaces make a small internet: a router that
 # masquerades its local network (nftables) and runs miniupnpd, a host and a second player on
 # that network, and a player outside. The host hosts: the game asks the router for a port
-# mapping, which miniupnpd lists; the outside player joins at the address and port the host's
+# mapping (on another outside port, another program having the game's), which miniupnpd
+# lists; the outside player joins at the address and port the host's
 # window gives, and a game is played to its result window on both sides; leaving and Cancel
 # remove the mapping again. Then, with miniupnpd stopped, the host says in words that nobody
 # outside can join, and the player on the local network still joins.
@@ -161,9 +162,10 @@ has_mapping()
 {
     mappings | grep -q "UDP $1->$lan.2:$2 'Vurod Bopple'"
 }
+# None to the host.
 no_mapping()
 {
-    [ -z "$(mappings)" ]
+    ! mappings | grep -q -- "->$lan.2:"
 }
 
 # A short game: the host chooses Party, both press keys for a while, the host ends it with Esc.
@@ -222,8 +224,13 @@ for display in "$host_display" "$guest_display" "$neighbour_display"; do
 done
 sleep 0.5
 
-# 1. Hosting opens the port on the router, and the window says where to join.
+# 1. Hosting opens a port on the router, and the window says where to join. The game's port
+# is taken on the router, by another program on the network, so another outside port is used.
 check "nothing is mapped before hosting" no_mapping
+ip netns exec "$neighbour" upnpc -e "another program" -a "$lan.3" "$port" "$port" UDP \
+    >"$ART/upnpc-other.log" 2>&1
+check "the other program has the game's port on the router" \
+    bash -c "ip netns exec '$home' upnpc -l | grep -q 'UDP $port->$lan.3:$port'"
 keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
@@ -236,18 +243,22 @@ external=$(sed -n 's/.*the router forwards \([0-9.]*\) port \([0-9]*\) to port.*
     "$ART/host.log" | tail -1)
 read -r external_address external_port <<<"$external"
 check "the outside address is the router's ($external_address)" test "$external_address" = "$wan.1"
-check "the outside port is the game's ($external_port)" test "$external_port" = "$port"
+check "the outside port is another than the game's, which is taken ($external_port)" \
+    test "${external_port:-$port}" != "$port"
 mappings | tee "$ART/mappings-hosting.txt"
-check "miniupnpd lists the mapping, named for the game" has_mapping "$port" "$port"
+check "miniupnpd lists the mapping, named for the game" has_mapping "$external_port" "$port"
 check "the router's nftables forward the port to the host" \
     bash -c "ip netns exec '$router' nft list chain inet router prerouting_miniupnpd |
-        grep -q 'dport $port dnat ip to $lan.2:$port'"
+        grep -q 'dport $external_port dnat ip to $lan.2:$port'"
 sleep 0.3
 shot "$host_display" 01-host-mapped
 
-# 2. The outside player joins through the router, and a game is played.
+# 2. The outside player joins through the router at the port the host's window gives, and a
+# game is played.
 keys "$guest_display" alt+n
 wait_window "$guest_display" "Network Play"
+keys "$guest_display" alt+o ctrl+a
+DISPLAY=$guest_display xdotool type "$external_port"
 keys "$guest_display" alt+j
 sleep 3
 shot "$host_display" 02-host-modes
@@ -262,8 +273,11 @@ DISPLAY=$host_display xdotool mousemove 374 272 click 1
 check "the host's network play ends" wait_for_line "$ART/host.log" "network play ended" 5
 check "leaving removes the mapping" no_mapping
 mappings | tee "$ART/mappings-left.txt"
+check "the other program's mapping stays" \
+    bash -c "ip netns exec '$home' upnpc -l | grep -q 'UDP $port->$lan.3:$port'"
 
-# 4. Hosting again maps again; Cancel removes it.
+# 4. With the game's port free, hosting again maps that one; Cancel removes it.
+ip netns exec "$neighbour" upnpc -d "$port" UDP >>"$ART/upnpc-other.log" 2>&1
 keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
