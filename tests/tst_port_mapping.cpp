@@ -172,6 +172,7 @@ void PortMappingTest::cleanup()
     if (router_)
         router_->release.release(2); // nothing stays held for the next case
     session().leave();
+    QTest::qWait(50); // the closed connection is deleted from the event loop
     reader_.stop();
 }
 
