@@ -7,8 +7,10 @@
 #include "WaitingNote.h"
 
 #include "EnetTransport.h"
+#include "NatPmpRouter.h"
 #include "NetworkWindow.h"
 #include "PortMapper.h"
+#include "RouterChain.h"
 #include "UpnpRouter.h"
 
 #include "screens/Forms.h"
@@ -79,8 +81,12 @@ void Session::useRouter(std::unique_ptr<Router> router)
 
 PortMapper* Session::portMapper()
 {
-    if (!mapper_ && qEnvironmentVariable("VB_PORT_MAPPING") != QLatin1String("off"))
-        useRouter(std::make_unique<UpnpRouter>());
+    if (!mapper_ && qEnvironmentVariable("VB_PORT_MAPPING") != QLatin1String("off")) {
+        std::vector<std::unique_ptr<Router>> ways;
+        ways.push_back(std::make_unique<UpnpRouter>());
+        ways.push_back(std::make_unique<NatPmpRouter>());
+        useRouter(std::make_unique<RouterChain>(std::move(ways)));
+    }
     return mapper_.get();
 }
 

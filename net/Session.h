@@ -43,7 +43,8 @@ public:
     void leave();
 
     // The router asked to open the hosted port to the internet; by default the local network's
-    // own, through UPnP, unless VB_PORT_MAPPING=off (tests that must not look for one).
+    // own, through UPnP or else NAT-PMP, unless VB_PORT_MAPPING=off (tests that must not look
+    // for one).
     void useRouter(std::unique_ptr<Router> router);
 
     bool isOpen() const { return transport_ != nullptr; }

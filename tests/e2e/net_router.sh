@@ -10,7 +10,8 @@
 # lists; the outside player joins at the address and port the host's
 # window gives, and a game is played to its result window on both sides; leaving and Cancel
 # remove the mapping again. Then, with miniupnpd stopped, the host says in words that nobody
-# outside can join, and the player on the local network still joins.
+# outside can join, and the player on the local network still joins. Last, miniupnpd speaks
+# NAT-PMP only, and the outside player joins through the port mapped that way.
 #
 #   net_router.sh GAME ARTEFACT_DIR
 # Exits 77 (skipped) where network namespaces cannot be made.
@@ -139,13 +140,14 @@ lease_file=$ART/miniupnpd.leases
 allow 1024-65535 $lan.0/24 1024-65535
 deny 0-65535 0.0.0.0/0 0-65535
 EOF
+# start_upnpd NAME READY: miniupnpd, logging to NAME.log, ready once it logs READY.
 start_upnpd()
 {
     ip netns exec "$router" miniupnpd -d -f "$ART/miniupnpd.conf" -P "$ART/miniupnpd.pid" \
-        >>"$ART/miniupnpd.log" 2>&1 &
+        >"$ART/$1.log" 2>&1 &
     upnpd_pid=$!
-    wait_for_line "$ART/miniupnpd.log" "HTTP listening" 5 ||
-        e2e_fail_now "miniupnpd did not start: $(tail -3 "$ART/miniupnpd.log")"
+    wait_for_line "$ART/$1.log" "$2" 5 ||
+        e2e_fail_now "miniupnpd did not start: $(tail -3 "$ART/$1.log")"
 }
 e2e_fail_now()
 {
@@ -172,7 +174,7 @@ no_mapping()
 # Both must reach the result with the same final state.
 play_short_game()
 {
-    local guest=$1 guest_display=$2 games=$3 end key display
+    local guest=$1 guest_display=$2 games=$3 guest_games=$4 end key display
     keys "$host_display" 3
     sleep 4
     end=$(($(e2e_now) + 5000))
@@ -190,7 +192,7 @@ play_short_game()
     check "the host's game reaches its result" \
         wait_for_count "$ART/host.log" "network game over" "$games" 10
     check "the $guest's game reaches its result" \
-        wait_for_count "$ART/$guest.log" "network game over" 1 10
+        wait_for_count "$ART/$guest.log" "network game over" "$guest_games" 10
     local host_end guest_end
     host_end=$(grep "network game over" "$ART/host.log" | tail -1)
     guest_end=$(grep "network game over" "$ART/$guest.log" | tail -1)
@@ -208,7 +210,7 @@ wait_for_count()
     return 1
 }
 
-start_upnpd
+start_upnpd miniupnpd "HTTP listening"
 port=41414
 start_x host
 host_display=$X_DISPLAY
@@ -263,7 +265,7 @@ keys "$guest_display" alt+j
 sleep 3
 shot "$host_display" 02-host-modes
 shot "$guest_display" 02-guest-joined
-play_short_game guest "$guest_display" 1
+play_short_game guest "$guest_display" 1 1
 sleep 0.5
 shot "$host_display" 03-host-result
 shot "$guest_display" 03-guest-result
@@ -299,8 +301,8 @@ keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
 asked=$(e2e_now)
-check "the host says no router answered, within 3 s" \
-    wait_for_line "$ART/host.log" "no router answered" 3
+check "the host says no router answered, within 4 s" \
+    wait_for_line "$ART/host.log" "no router answered" 4
 echo "no router answered: the host knew it $(($(e2e_now) - asked)) ms after Host"
 sleep 0.3
 shot "$host_display" 04-host-no-router
@@ -309,9 +311,49 @@ wait_window "$neighbour_display" "Network Play"
 keys "$neighbour_display" alt+j
 sleep 3
 shot "$neighbour_display" 05-neighbour-joined
-play_short_game neighbour "$neighbour_display" 2
+play_short_game neighbour "$neighbour_display" 2 1
 sleep 0.5
 shot "$host_display" 06-host-result
 shot "$neighbour_display" 06-neighbour-result
+
+# 6. A router that speaks NAT-PMP only: the host is given its port that way, and the outside
+# player joins through it.
+DISPLAY=$host_display xdotool mousemove 374 272 click 1
+check "the host's network play ends again" wait_for_count "$ART/host.log" "network play ended" 3 5
+sed -i 's/^enable_upnp=yes/enable_upnp=no/; s/^enable_natpmp=no/enable_natpmp=yes/' \
+    "$ART/miniupnpd.conf"
+start_upnpd miniupnpd-nat-pmp "Listening for NAT-PMP"
+keys "$guest_display" Return # the host left the last game: the guest's message goes
+sleep 1.5 # the last connection's port is free again
+keys "$host_display" alt+n
+wait_window "$host_display" "Network Play"
+keys "$host_display" alt+h
+asked=$(e2e_now)
+check "the NAT-PMP router answers within 4 s" \
+    wait_for_count "$ART/host.log" "the router forwards" 3 4
+echo "the NAT-PMP router's answer came $(($(e2e_now) - asked)) ms after Host"
+external=$(sed -n 's/.*the router forwards \([0-9.]*\) port \([0-9]*\) to port.*/\1 \2/p' \
+    "$ART/host.log" | tail -1)
+read -r external_address external_port <<<"$external"
+check "the NAT-PMP outside address is the router's ($external_address)" \
+    test "$external_address" = "$wan.1"
+check "the router's nftables forward the NAT-PMP port to the host" \
+    bash -c "ip netns exec '$router' nft list chain inet router prerouting_miniupnpd |
+        grep -q 'dport ${external_port:-0} dnat ip to $lan.2:$port'"
+sleep 0.3
+shot "$host_display" 07-host-nat-pmp
+keys "$guest_display" alt+n
+wait_window "$guest_display" "Network Play"
+keys "$guest_display" alt+o ctrl+a
+DISPLAY=$guest_display xdotool type "$external_port"
+keys "$guest_display" alt+j
+sleep 3
+play_short_game guest "$guest_display" 3 2
+sleep 0.5
+shot "$guest_display" 08-guest-result
+DISPLAY=$host_display xdotool mousemove 374 272 click 1
+check "leaving removes the NAT-PMP mapping" \
+    bash -c "sleep 1; ! ip netns exec '$router' nft list chain inet router prerouting_miniupnpd |
+        grep -q dnat"
 
 exit $((failures > 0))
