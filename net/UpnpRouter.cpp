@@ -19,7 +19,7 @@ namespace {
 // What is searched for: gateways by their type (one of version 2 answers for version 1 too),
 // then any device, for a router that only answers that. Each search waits this long for
 // answers (routers answer within it: it is the time the search allows them), so the player
-// waits at most 2 s when no router answers.
+// waits 2 s for UPnP when no router answers.
 const char* const searched[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
                                 "upnp:rootdevice", nullptr};
 constexpr int searchMs = 1000;

@@ -12,6 +12,7 @@
 #include "net/NetworkWindow.h"
 #include "net/Protocol.h"
 #include "net/Router.h"
+#include "net/RouterChain.h"
 #include "net/Session.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
@@ -109,6 +110,7 @@ enum class Ending { Cancel, Leave, GuestLeaves, BadMessage, HostAgain };
 } // namespace
 
 Q_DECLARE_METATYPE(MapAnswer)
+Q_DECLARE_METATYPE(MapAnswer::Outcome)
 Q_DECLARE_METATYPE(Ending)
 
 class PortMappingTest : public QObject {
@@ -124,6 +126,8 @@ private slots:
     void endingHostingRemovesTheMapping();
     void lateAnswerAfterCancelIsRemoved();
     void leaseIsRenewedWhileHosting();
+    void chainAsksEachWayInTurn_data();
+    void chainAsksEachWayInTurn();
     // Last: the program ends here.
     void programEndRemovesTheMappingWithinItsTime();
 
@@ -340,6 +344,56 @@ void PortMappingTest::leaseIsRenewedWhileHosting()
     QTest::qWait(1200);
     QCOMPARE(router_->log().count(renew), renewed);
     QCOMPARE(router_->log().constLast(), QStringLiteral("unmap 50123"));
+}
+
+// UPnP, then NAT-PMP: the first way that maps is the one that renews and removes; a refusal
+// says more than no answer.
+void PortMappingTest::chainAsksEachWayInTurn_data()
+{
+    using Outcome = MapAnswer::Outcome;
+    QTest::addColumn<MapAnswer>("first");
+    QTest::addColumn<MapAnswer>("second");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QStringList>("firstAsked");
+    QTest::addColumn<QStringList>("secondAsked");
+    const QStringList map{"map 7000"}, used{"map 7000", "renew 7000", "unmap 7000"};
+    QTest::newRow("the first maps") << mapped("198.51.100.7", 0) << mapped("198.51.100.8", 0)
+                                    << Outcome::Mapped << used << QStringList{};
+    QTest::newRow("the second maps") << unmapped(Outcome::NoRouter) << mapped("198.51.100.8", 0)
+                                     << Outcome::Mapped << map << used;
+    QTest::newRow("the first refuses, the second is silent")
+        << unmapped(Outcome::Refused) << unmapped(Outcome::NoRouter) << Outcome::Refused << map
+        << map;
+    QTest::newRow("the first is silent, the second refuses")
+        << unmapped(Outcome::NoRouter) << unmapped(Outcome::Refused) << Outcome::Refused << map
+        << map;
+    QTest::newRow("no router at all") << unmapped(Outcome::NoRouter) << unmapped(Outcome::NoRouter)
+                                      << Outcome::NoRouter << map << map;
+}
+
+void PortMappingTest::chainAsksEachWayInTurn()
+{
+    QFETCH(MapAnswer, first);
+    QFETCH(MapAnswer, second);
+    QFETCH(MapAnswer::Outcome, outcome);
+    QFETCH(QStringList, firstAsked);
+    QFETCH(QStringList, secondAsked);
+
+    const auto one = std::make_shared<RouterScript>(), two = std::make_shared<RouterScript>();
+    one->answer = first;
+    two->answer = second;
+    std::vector<std::unique_ptr<net::Router>> ways;
+    ways.push_back(std::make_unique<FakeRouter>(one));
+    ways.push_back(std::make_unique<FakeRouter>(two));
+    net::RouterChain chain(std::move(ways));
+    const MapAnswer answer = chain.map(7000);
+    QCOMPARE(answer.outcome, outcome);
+    if (outcome == MapAnswer::Outcome::Mapped) {
+        QVERIFY(chain.renew(answer.mapping));
+        chain.unmap(answer.mapping);
+    }
+    QCOMPARE(one->log(), firstAsked);
+    QCOMPARE(two->log(), secondAsked);
 }
 
 // The player quits while hosting: the program asks the router to remove the mapping, and
