@@ -220,6 +220,7 @@ start_x neighbour
 neighbour_display=$X_DISPLAY
 VB_PORT_MAPPING=on IN_NS=$home start_game host "$host_display" "$port"
 IN_NS=$outside start_game guest "$guest_display" "$port" "$wan.1"
+guest_game=$GAME_PID
 IN_NS=$neighbour start_game neighbour "$neighbour_display" "$port" "$lan.2"
 for display in "$host_display" "$guest_display" "$neighbour_display"; do
     wait_window "$display" "Vurod Bopple"
@@ -323,8 +324,11 @@ check "the host's network play ends again" wait_for_count "$ART/host.log" "netwo
 sed -i 's/^enable_upnp=yes/enable_upnp=no/; s/^enable_natpmp=no/enable_natpmp=yes/' \
     "$ART/miniupnpd.conf"
 start_upnpd miniupnpd-nat-pmp "Listening for NAT-PMP"
-keys "$guest_display" Return # the host left the last game: the guest's message goes
-sleep 1.5 # the last connection's port is free again
+# A fresh game for the outside player, whose last one still tells how the host left it.
+kill "$guest_game"
+IN_NS=$outside start_game guest-again "$guest_display" "$port" "$wan.1"
+wait_window "$guest_display" "Vurod Bopple"
+sleep 1 # and the host's last connection has let its port go
 keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
@@ -348,7 +352,7 @@ keys "$guest_display" alt+o ctrl+a
 DISPLAY=$guest_display xdotool type "$external_port"
 keys "$guest_display" alt+j
 sleep 3
-play_short_game guest "$guest_display" 3 2
+play_short_game guest-again "$guest_display" 3 1
 sleep 0.5
 shot "$guest_display" 08-guest-result
 DISPLAY=$host_display xdotool mousemove 374 272 click 1
