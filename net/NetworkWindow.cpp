@@ -43,12 +43,12 @@ constexpr double hostHeight = frameTop + rowHeight + frameBottom;
 constexpr double joinTop = hostTop + hostHeight + gap;
 constexpr double listCaptionHeight = 300;
 constexpr double listWidth = buttonLeft + buttonWidth - captionLeft;
-constexpr double listHeight = 1125; // four games
+constexpr double listHeight = 855; // three games; more scroll
 constexpr double listTop = joinTop + frameTop + listCaptionHeight;
 constexpr double addressTop = listTop + listHeight + gap;
 constexpr double joinHeight = addressTop - joinTop + 2 * rowHeight + gap + frameBottom;
 constexpr double statusTop = joinTop + joinHeight + gap;
-constexpr double statusHeight = 540; // two lines
+constexpr double statusHeight = 810; // three lines: the host's router answer, in words
 constexpr double cancelTop = statusTop + statusHeight + gap, cancelHeight = 495;
 constexpr double formHeight = cancelTop + cancelHeight + margin;
 

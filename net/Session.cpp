@@ -7,7 +7,11 @@
 #include "WaitingNote.h"
 
 #include "EnetTransport.h"
+#include "NatPmpRouter.h"
 #include "NetworkWindow.h"
+#include "PortMapper.h"
+#include "RouterChain.h"
+#include "UpnpRouter.h"
 
 #include "options/Apply.h"
 #include "screens/Forms.h"
@@ -35,6 +39,8 @@ constexpr int holdShownAfterMs = 200;
 // Once the words have shown this long, the player may leave: the other game
 // may hang while its network still answers.
 constexpr int leavableAfterMs = 3000;
+// At program end, the longest wait for the router to remove the port mapping.
+constexpr int unmapAtEndMs = 2000;
 
 // The window the session is in, or the start screen: none of the game's others.
 void showOnly(platform::Form& window)
@@ -63,6 +69,27 @@ Session::Session()
     connect(&ping_, &QTimer::timeout, this, [this] { ping(); });
     hold_.setInterval(50);
     connect(&hold_, &QTimer::timeout, this, [this] { checkHold(); });
+    platform::atEnd([this] {
+        if (mapper_)
+            mapper_->finish(unmapAtEndMs);
+    });
+}
+
+void Session::useRouter(std::unique_ptr<Router> router)
+{
+    mapper_ = std::make_unique<PortMapper>(std::move(router));
+    mapper_->onAnswer = [this](const MapAnswer& answer) { mapped(answer); };
+}
+
+PortMapper* Session::portMapper()
+{
+    if (!mapper_ && qEnvironmentVariable("VB_PORT_MAPPING") != QLatin1String("off")) {
+        std::vector<std::unique_ptr<Router>> ways;
+        ways.push_back(std::make_unique<UpnpRouter>());
+        ways.push_back(std::make_unique<NatPmpRouter>());
+        useRouter(std::make_unique<RouterChain>(std::move(ways)));
+    }
+    return mapper_.get();
 }
 
 void Session::attach(NetworkWindow& window)
@@ -88,8 +115,53 @@ void Session::host(std::uint16_t port)
         return lanAnswer_.to(datagram, sender);
     };
     open(std::move(transport), true);
+    hostPort_ = port;
+    PortMapper* mapper = portMapper();
+    if (mapper)
+        mapper->open(port);
     if (window_)
-        window_->setStatus(tr("Waiting for the other player on port %1...").arg(port));
+        window_->setStatus(
+            mapper ? tr("Waiting for a player on port %1. Asking the router to let players in "
+                        "from the internet...")
+                         .arg(port)
+                   : tr("Waiting for the other player on port %1...").arg(port));
+}
+
+void Session::mapped(const MapAnswer& answer)
+{
+    const PortMapping& mapping = answer.mapping;
+    if (answer.outcome == MapAnswer::Outcome::Mapped)
+        std::fprintf(stderr,
+                     "vurod-bopple: the router forwards %s port %u to port %u here (lease %d s)\n",
+                     qPrintable(mapping.externalAddress), unsigned(mapping.externalPort),
+                     unsigned(hostPort_), mapping.leaseSeconds);
+    else
+        std::fprintf(stderr, "vurod-bopple: %s to forward port %u here\n",
+                     answer.outcome == MapAnswer::Outcome::NoRouter ? "no router answered"
+                                                                    : "the router refused",
+                     unsigned(hostPort_));
+    if (!hosting_ || state_ != State::Waiting || !window_)
+        return; // once a player is in, the window tells about them instead
+    switch (answer.outcome) {
+    case MapAnswer::Outcome::Mapped:
+        window_->setStatus(tr("Waiting for a player on port %1. Over the internet they join at "
+                              "%2 port %3.")
+                               .arg(hostPort_)
+                               .arg(mapping.externalAddress)
+                               .arg(mapping.externalPort));
+        break;
+    case MapAnswer::Outcome::NoRouter:
+        window_->setStatus(tr("Waiting for a player on port %1. No router answered, so players "
+                              "outside this network cannot join; players on this network can.")
+                               .arg(hostPort_));
+        break;
+    case MapAnswer::Outcome::Refused:
+        window_->setStatus(tr("Waiting for a player on port %1. The router would not open the "
+                              "port, so players outside this network cannot join; players on "
+                              "this network can.")
+                               .arg(hostPort_));
+        break;
+    }
 }
 
 void Session::join(const QString& host, std::uint16_t port)
@@ -411,6 +483,8 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
         // Not from inside its own call: it is deleted once that has returned.
         QTimer::singleShot(0, [transport = transport_.release()] { delete transport; });
     }
+    if (hosting_ && mapper_)
+        mapper_->close();
     state_ = State::Closed;
     hosting_ = false;
     if (window_)

@@ -19,6 +19,9 @@
 namespace net {
 
 class EnetTransport;
+class PortMapper;
+class Router;
+struct MapAnswer;
 class WaitingNote;
 class NetworkWindow;
 
@@ -39,6 +42,11 @@ public:
     void join(const QString& host, std::uint16_t port);
     // Leaves network play, telling the peer; back to the start screen.
     void leave();
+
+    // The router asked to open the hosted port to the internet; by default the local network's
+    // own, through UPnP or else NAT-PMP, unless VB_PORT_MAPPING=off (tests that must not look
+    // for one).
+    void useRouter(std::unique_ptr<Router> router);
 
     bool isOpen() const { return transport_ != nullptr; }
     bool isConnected() const { return state_ == State::Connected; }
@@ -67,6 +75,9 @@ private:
     void leaveStalled();
     void ping();
     void showStatus();
+    PortMapper* portMapper();
+    // The router's answer while the host waits: the address to give out, or why there is none.
+    void mapped(const MapAnswer& answer);
     // Ends network play: the game if one runs, the connection, and then the
     // start screen and the message, if there is one.
     // The last message goes to the peer first, when there is one.
@@ -86,6 +97,8 @@ private:
     int roundTrip_ = -1;
     QString peer_;
     NetworkWindow* window_ = nullptr;
+    std::unique_ptr<PortMapper> mapper_; // made when first hosting
+    std::uint16_t hostPort_ = 0;
     QPointer<WaitingNote> waiting_; // on the field, made when first needed
     LanAnswer lanAnswer_;           // while hosting, to searches of the local network
 };

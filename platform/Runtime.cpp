@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <deque>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -39,6 +40,7 @@ struct RuntimeState {
     ManualClock* manual = nullptr;
     QStringList messages;
     std::function<void()> whileMessageShown;
+    std::vector<std::function<void()>> atEnd;
     bool ended = false;
 };
 
@@ -122,6 +124,8 @@ bool DoEvents()
 void End()
 {
     auto& s = state();
+    for (const auto& action : std::exchange(s.atEnd, {}))
+        action();
     s.ended = true;
     if (s.manual)
         return;
@@ -129,6 +133,11 @@ void End()
     // the standard streams; leaving at once also unwinds any nested event pump.
     std::fflush(nullptr);
     ::_exit(0);
+}
+
+void atEnd(std::function<void()> action)
+{
+    state().atEnd.push_back(std::move(action));
 }
 
 bool hasEnded()

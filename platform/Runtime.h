@@ -40,6 +40,9 @@ bool DoEvents();
 
 // Ends the program at once with status 0; no handler runs after it.
 void End();
+// Runs at End, before the program goes, for what must not outlive it (a port the router opened
+// for this program). Keep it short: the player has asked to leave.
+void atEnd(std::function<void()> action);
 bool hasEnded();
 
 } // namespace platform

@@ -101,6 +101,7 @@ private:
 void NetSessionTest::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
+    qputenv("VB_PORT_MAPPING", "off"); // no router is looked for from here
     platform::registerFontSubstitutions();
     platform::useRealRuntime();
     reader_.setInterval(20);

@@ -7,6 +7,7 @@
 #include "support/SettingsHome.h"
 
 #include "net/NetworkWindow.h"
+#include "net/Session.h"
 #include "options/Apply.h"
 #include "platform/CaptionFit.h"
 #include "platform/Zoom.h"
@@ -407,7 +408,7 @@ private slots:
     }
 
     // Every caption fits its control at 100 % and 200 %, in English and in a
-    // language half as long again, also with a status of two lines.
+    // language half as long again, also with a status of three lines.
     void fits_data()
     {
         QTest::addColumn<int>("zoom");
@@ -436,7 +437,17 @@ private slots:
              {QString(), net::NetworkWindow::tr("Enter the host's name or address."),
               net::NetworkWindow::tr("Enter a port from 1 to 65535."),
               QString("Connected to 192.0.2.7:41414, round trip 12 ms. Waiting for the host "
-                      "to choose the game...")}) {
+                      "to choose the game..."),
+              // The longest the host's router makes it.
+              net::Session::tr("Waiting for a player on port %1. The router would not open the "
+                               "port, so players outside this network cannot join; players on "
+                               "this network can.")
+                  .arg(41414),
+              net::Session::tr("Waiting for a player on port %1. Over the internet they join at "
+                               "%2 port %3.")
+                  .arg(41414)
+                  .arg("203.0.113.254")
+                  .arg(65535)}) {
             w.setStatus(status);
             check(w);
         }

@@ -56,15 +56,18 @@ start_x()
     X_DISPLAY=:$n
 }
 
-# start_game NAME DISPLAY PORT [HOST]: the game with settings of its own for network play.
+# start_game NAME DISPLAY PORT [HOST]: the game with settings of its own for network play; in
+# the network namespace IN_NS when that is set. It asks no router to open a port unless
+# VB_PORT_MAPPING says otherwise.
 start_game()
 {
     local config=$ART/config-$1
     mkdir -p "$config/Vurod Bopple" "$ART/runtime-$1"
     chmod 700 "$ART/runtime-$1"
     printf '[network]\nport=%s\nhost=%s\n' "$3" "${4:-}" >"$config/Vurod Bopple/settings.ini"
-    env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI DISPLAY="$2" \
-        QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$ART/runtime-$1" \
+    ${IN_NS:+ip netns exec "$IN_NS"} env -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+        -u QT_FONT_DPI DISPLAY="$2" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$config" \
+        XDG_RUNTIME_DIR="$ART/runtime-$1" VB_PORT_MAPPING="${VB_PORT_MAPPING:-off}" \
         "$GAME" >"$ART/$1.log" 2>&1 &
     GAME_PID=$!
     pids+=("$GAME_PID")
