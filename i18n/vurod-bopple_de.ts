@@ -576,6 +576,34 @@
         <source>Enter the host&apos;s name or address.</source>
         <translation>Gib den Namen oder die Adresse des Hosts ein.</translation>
     </message>
+    <message>
+        <source>Games on this network</source>
+        <translation>Spiele in diesem Netzwerk</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Spiele in diesem Netzwerk:</translation>
+    </message>
+    <message>
+        <source>host chooses</source>
+        <translation>Host wählt</translation>
+    </message>
+    <message>
+        <source>No games found on this network</source>
+        <translation>Keine Spiele in diesem Netzwerk gefunden</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4</source>
+        <translation>%1 (%2): %3, Version %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4 (cannot join: another version)</source>
+        <translation>%1 (%2): %3, Version %4 (andere Version: kein Beitritt)</translation>
+    </message>
+    <message>
+        <source>%1 runs another version of the game (%2), so you cannot join it: both players need the same version.</source>
+        <translation>%1 nutzt eine andere Version des Spiels (%2), daher kannst du nicht beitreten: Beide Spieler brauchen dieselbe Version.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -722,6 +750,10 @@
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
         <translation>Diese Taste ist nicht nutzbar: Die Tastatur meldet nicht, welche Taste es ist.</translation>
+    </message>
+    <message>
+        <source>Network delay, in ticks</source>
+        <translation>Netzwerkverzögerung, in Takten</translation>
     </message>
 </context>
 <context>
@@ -954,6 +986,22 @@
         <source>You left the network game: the other player&apos;s game stopped answering.</source>
         <translation>Du hast das Netzwerkspiel verlassen: Das Spiel des anderen Spielers antwortete nicht mehr.</translation>
     </message>
+    <message>
+        <source>Waiting for a player on port %1. Asking the router to let players in from the internet...</source>
+        <translation>Warte an Port %1 auf einen Spieler. Der Router wird gebeten, Spieler aus dem Internet hereinzulassen …</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Over the internet they join at %2 port %3.</source>
+        <translation>Warte an Port %1 auf einen Spieler. Über das Internet tritt er unter %2, Port %3 bei.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. No router answered, so players outside this network cannot join; players on this network can.</source>
+        <translation>Warte an Port %1 auf einen Spieler. Kein Router hat geantwortet, daher können Spieler außerhalb dieses Netzwerks nicht beitreten; Spieler in diesem Netzwerk schon.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. The router would not open the port, so players outside this network cannot join; players on this network can.</source>
+        <translation>Warte an Port %1 auf einen Spieler. Der Router hat den Port nicht geöffnet, daher können Spieler außerhalb dieses Netzwerks nicht beitreten; Spieler in diesem Netzwerk schon.</translation>
+    </message>
 </context>
 <context>
     <name>StartingScreen</name>
@@ -1049,7 +1097,7 @@
     <name>WaitingNote</name>
     <message>
         <source>Waiting for the other player...</source>
-        <translation>Warte auf den anderen Spieler …</translation>
+        <translation>Warte auf den anderen Spieler&#xa0;…</translation>
     </message>
     <message>
         <source>Leave</source>

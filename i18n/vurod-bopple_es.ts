@@ -576,6 +576,34 @@
         <source>Enter the host&apos;s name or address.</source>
         <translation>Escribe el nombre o la dirección del anfitrión.</translation>
     </message>
+    <message>
+        <source>Games on this network</source>
+        <translation>Partidas en esta red</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>Partidas en es&amp;ta red:</translation>
+    </message>
+    <message>
+        <source>host chooses</source>
+        <translation>elige el anfitrión</translation>
+    </message>
+    <message>
+        <source>No games found on this network</source>
+        <translation>No se encontraron partidas en esta red</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4</source>
+        <translation>%1 (%2): %3, versión %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4 (cannot join: another version)</source>
+        <translation>%1 (%2): %3, versión %4 (otra versión: no puedes unirte)</translation>
+    </message>
+    <message>
+        <source>%1 runs another version of the game (%2), so you cannot join it: both players need the same version.</source>
+        <translation>%1 usa otra versión del juego (%2), así que no puedes unirte: los dos jugadores necesitan la misma versión.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -722,6 +750,10 @@
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
         <translation>No se puede usar esa tecla: el teclado no dice cuál es.</translation>
+    </message>
+    <message>
+        <source>Network delay, in ticks</source>
+        <translation>Retardo de red, en pasos</translation>
     </message>
 </context>
 <context>
@@ -953,6 +985,22 @@
     <message>
         <source>You left the network game: the other player&apos;s game stopped answering.</source>
         <translation>Has salido de la partida en red: el juego del otro jugador dejó de responder.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Asking the router to let players in from the internet...</source>
+        <translation>Esperando a un jugador en el puerto %1. Pidiendo al router que deje entrar a jugadores desde internet…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Over the internet they join at %2 port %3.</source>
+        <translation>Esperando a un jugador en el puerto %1. Por internet se une en %2, puerto %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. No router answered, so players outside this network cannot join; players on this network can.</source>
+        <translation>Esperando a un jugador en el puerto %1. Ningún router respondió, así que los jugadores fuera de esta red no pueden unirse; los de esta red sí.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. The router would not open the port, so players outside this network cannot join; players on this network can.</source>
+        <translation>Esperando a un jugador en el puerto %1. El router no abrió el puerto, así que los jugadores fuera de esta red no pueden unirse; los de esta red sí.</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,34 @@
         <source>Enter the host&apos;s name or address.</source>
         <translation>Saisissez le nom ou l’adresse de l’hôte.</translation>
     </message>
+    <message>
+        <source>Games on this network</source>
+        <translation>Parties sur ce réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>Parti&amp;es sur ce réseau :</translation>
+    </message>
+    <message>
+        <source>host chooses</source>
+        <translation>l’hôte choisit</translation>
+    </message>
+    <message>
+        <source>No games found on this network</source>
+        <translation>Aucune partie trouvée sur ce réseau</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4</source>
+        <translation>%1 (%2) : %3, version %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4 (cannot join: another version)</source>
+        <translation>%1 (%2) : %3, version %4 (impossible : autre version)</translation>
+    </message>
+    <message>
+        <source>%1 runs another version of the game (%2), so you cannot join it: both players need the same version.</source>
+        <translation>%1 utilise une autre version du jeu (%2), vous ne pouvez donc pas rejoindre cette partie : les deux joueurs doivent avoir la même version.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -722,6 +750,10 @@
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
         <translation>Touche inutilisable&#xa0;: le clavier ne dit pas de quelle touche il s’agit.</translation>
+    </message>
+    <message>
+        <source>Network delay, in ticks</source>
+        <translation>Délai réseau, en tops</translation>
     </message>
 </context>
 <context>
@@ -952,7 +984,23 @@
     </message>
     <message>
         <source>You left the network game: the other player&apos;s game stopped answering.</source>
-        <translation>Vous avez quitté la partie en réseau : le jeu de l’autre joueur ne répondait plus.</translation>
+        <translation>Vous avez quitté la partie en réseau&#xa0;: le jeu de l’autre joueur ne répondait plus.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Asking the router to let players in from the internet...</source>
+        <translation>En attente d’un joueur sur le port %1. Demande au routeur de laisser entrer les joueurs d’Internet…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Over the internet they join at %2 port %3.</source>
+        <translation>En attente d’un joueur sur le port %1. Par Internet, il rejoint à l’adresse %2, port %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. No router answered, so players outside this network cannot join; players on this network can.</source>
+        <translation>En attente d’un joueur sur le port %1. Aucun routeur n’a répondu : les joueurs hors de ce réseau ne peuvent pas rejoindre ; ceux de ce réseau le peuvent.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. The router would not open the port, so players outside this network cannot join; players on this network can.</source>
+        <translation>En attente d’un joueur sur le port %1. Le routeur n’a pas ouvert le port : les joueurs hors de ce réseau ne peuvent pas rejoindre ; ceux de ce réseau le peuvent.</translation>
     </message>
 </context>
 <context>

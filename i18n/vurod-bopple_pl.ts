@@ -577,6 +577,34 @@
         <source>Enter the host&apos;s name or address.</source>
         <translation>Podaj nazwę lub adres hosta.</translation>
     </message>
+    <message>
+        <source>Games on this network</source>
+        <translation>Gry w tej sieci</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>&amp;Gry w tej sieci:</translation>
+    </message>
+    <message>
+        <source>host chooses</source>
+        <translation>wybiera host</translation>
+    </message>
+    <message>
+        <source>No games found on this network</source>
+        <translation>Nie znaleziono gier w tej sieci</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4</source>
+        <translation>%1 (%2): %3, wersja %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4 (cannot join: another version)</source>
+        <translation>%1 (%2): %3, wersja %4 (inna wersja: nie można dołączyć)</translation>
+    </message>
+    <message>
+        <source>%1 runs another version of the game (%2), so you cannot join it: both players need the same version.</source>
+        <translation>%1 ma inną wersję gry (%2), więc nie możesz dołączyć: obaj gracze potrzebują tej samej wersji.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -723,6 +751,10 @@
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
         <translation>Tego klawisza nie można użyć: klawiatura nie podaje, który to klawisz.</translation>
+    </message>
+    <message>
+        <source>Network delay, in ticks</source>
+        <translation>Opóźnienie sieci, w taktach</translation>
     </message>
 </context>
 <context>
@@ -954,6 +986,22 @@
     <message>
         <source>You left the network game: the other player&apos;s game stopped answering.</source>
         <translation>Opuszczono grę sieciową: gra drugiego gracza przestała odpowiadać.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Asking the router to let players in from the internet...</source>
+        <translation>Oczekiwanie na gracza na porcie %1. Prośba do routera o wpuszczanie graczy z internetu…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Over the internet they join at %2 port %3.</source>
+        <translation>Oczekiwanie na gracza na porcie %1. Przez internet dołącza pod adresem %2, port %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. No router answered, so players outside this network cannot join; players on this network can.</source>
+        <translation>Oczekiwanie na gracza na porcie %1. Żaden router nie odpowiedział, więc gracze spoza tej sieci nie mogą dołączyć; gracze z tej sieci mogą.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. The router would not open the port, so players outside this network cannot join; players on this network can.</source>
+        <translation>Oczekiwanie na gracza na porcie %1. Router nie otworzył portu, więc gracze spoza tej sieci nie mogą dołączyć; gracze z tej sieci mogą.</translation>
     </message>
 </context>
 <context>

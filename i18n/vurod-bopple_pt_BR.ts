@@ -576,6 +576,34 @@
         <source>Enter the host&apos;s name or address.</source>
         <translation>Digite o nome ou o endereço do anfitrião.</translation>
     </message>
+    <message>
+        <source>Games on this network</source>
+        <translation>Partidas nesta rede</translation>
+    </message>
+    <message>
+        <source>&amp;Games on this network:</source>
+        <translation>Partidas nesta &amp;rede:</translation>
+    </message>
+    <message>
+        <source>host chooses</source>
+        <translation>o anfitrião escolhe</translation>
+    </message>
+    <message>
+        <source>No games found on this network</source>
+        <translation>Nenhuma partida encontrada nesta rede</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4</source>
+        <translation>%1 (%2): %3, versão %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, version %4 (cannot join: another version)</source>
+        <translation>%1 (%2): %3, versão %4 (outra versão: não pode entrar)</translation>
+    </message>
+    <message>
+        <source>%1 runs another version of the game (%2), so you cannot join it: both players need the same version.</source>
+        <translation>%1 usa outra versão do jogo (%2), então você não pode entrar: os dois jogadores precisam da mesma versão.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -722,6 +750,10 @@
     <message>
         <source>That key cannot be used: the keyboard does not say which key it is.</source>
         <translation>Essa tecla não pode ser usada: o teclado não informa qual tecla é.</translation>
+    </message>
+    <message>
+        <source>Network delay, in ticks</source>
+        <translation>Atraso de rede, em passos</translation>
     </message>
 </context>
 <context>
@@ -953,6 +985,22 @@
     <message>
         <source>You left the network game: the other player&apos;s game stopped answering.</source>
         <translation>Você saiu da partida em rede: o jogo do outro jogador parou de responder.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Asking the router to let players in from the internet...</source>
+        <translation>Aguardando um jogador na porta %1. Pedindo ao roteador que deixe entrar jogadores da internet…</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. Over the internet they join at %2 port %3.</source>
+        <translation>Aguardando um jogador na porta %1. Pela internet, ele entra em %2, porta %3.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. No router answered, so players outside this network cannot join; players on this network can.</source>
+        <translation>Aguardando um jogador na porta %1. Nenhum roteador respondeu, então jogadores fora desta rede não podem entrar; os desta rede podem.</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1. The router would not open the port, so players outside this network cannot join; players on this network can.</source>
+        <translation>Aguardando um jogador na porta %1. O roteador não abriu a porta, então jogadores fora desta rede não podem entrar; os desta rede podem.</translation>
     </message>
 </context>
 <context>
