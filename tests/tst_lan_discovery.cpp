@@ -7,6 +7,7 @@
 
 #include "support/FreePort.h"
 #include "support/Keyboard.h"
+#include "support/MessageBoxReader.h"
 
 #include "net/EnetTransport.h"
 #include "net/LanAnswer.h"
@@ -126,8 +127,7 @@ QStringList listed(const QListWidget& list)
 class TestLanDiscovery : public QObject {
     Q_OBJECT
 
-    QStringList messages_; // message boxes, read and closed as they open
-    QTimer reader_;
+    MessageBoxReader reader_; // message boxes are real: each is read and closed as it opens
     QTemporaryDir home_;
 
     static net::Session& session() { return net::Session::instance(); }
@@ -170,13 +170,6 @@ private slots:
         platform::useRealRuntime();
         qputenv(net::LanSearch::targetsVariable, "127.0.0.1");
         Forms::pingBopple(); // loaded first, as at program start
-        reader_.setInterval(20);
-        connect(&reader_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages_ << box->text();
-                box->accept();
-            }
-        });
         reader_.start();
     }
 
@@ -186,7 +179,7 @@ private slots:
         QTRY_VERIFY(!session().isOpen());
         window().Hide();
         QTest::qWait(50); // what leaving queued
-        messages_.clear();
+        reader_.texts.clear();
         QTRY_VERIFY(!Forms::pingBopple().isVisible());
     }
 
@@ -228,7 +221,7 @@ private slots:
         guest->send(net::encode(net::Bye{net::Bye::Reason::Closed}), true);
         QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
         guest.reset();
-        QTRY_COMPARE(messages_.size(), 1);
+        QTRY_COMPARE(reader_.texts.size(), 1);
         QVERIFY(prober.ask(port).empty()); // no longer hosting
 
         // Hosting again, the answer names the game it last started.

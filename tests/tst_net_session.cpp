@@ -6,6 +6,7 @@
 // sends what each case says, over real UDP on this machine.
 
 #include "support/FreePort.h"
+#include "support/MessageBoxReader.h"
 
 #include "game/Module1.h"
 #include "net/EnetTransport.h"
@@ -88,8 +89,7 @@ private slots:
 
 private:
     // Message boxes are real here: each is read and closed as it opens.
-    QStringList messages_;
-    QTimer reader_;
+    MessageBoxReader reader_; // message boxes are real: each is read and closed as it opens
     QTemporaryDir home_;
     std::uint16_t port_ = 0;
     std::unique_ptr<Guest> guest_;
@@ -104,18 +104,11 @@ void NetSessionTest::initTestCase()
     qputenv("VB_PORT_MAPPING", "off"); // no router is looked for from here
     platform::registerFontSubstitutions();
     platform::useRealRuntime();
-    reader_.setInterval(20);
-    connect(&reader_, &QTimer::timeout, this, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages_ << box->text();
-            box->accept();
-        }
-    });
 }
 
 void NetSessionTest::init()
 {
-    messages_.clear();
+    reader_.texts.clear();
     reader_.start();
     net::networkWindow().Show();
     port_ = freePort();
@@ -230,14 +223,14 @@ void NetSessionTest::faultsEndPlayWithAMessage()
         QCOMPARE(int(guest_->first<net::Bye>()->reason), bye);
     }
     if (toStart) {
-        QTRY_COMPARE(messages_.size(), 1);
-        QVERIFY2(messages_[0].contains(said), qPrintable(messages_[0]));
+        QTRY_COMPARE(reader_.texts.size(), 1);
+        QVERIFY2(reader_.texts[0].contains(said), qPrintable(reader_.texts[0]));
         QVERIFY(Forms::startingScreen().isVisible());
         QVERIFY(!net::networkWindow().isVisible());
     } else {
         QVERIFY2(net::networkWindow().status().contains(said),
                  qPrintable(net::networkWindow().status()));
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(reader_.texts.isEmpty());
     }
 }
 
@@ -277,8 +270,8 @@ void NetSessionTest::hostChoosesTheGame()
     const net::Start start = *guest_->first<net::Start>();
     QCOMPARE(start.round, std::uint16_t(1));
     QCOMPARE(start.settings, net::asPlayedBothSides(MainScreen::party, 0));
-    QTRY_COMPARE(messages_.size(), 1);
-    QVERIFY(messages_[0].contains("left the game"));
+    QTRY_COMPARE(reader_.texts.size(), 1);
+    QVERIFY(reader_.texts[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
     QVERIFY(!Forms::pingBopple().isVisible());
 }
@@ -321,8 +314,8 @@ void NetSessionTest::hungPeerIsLeft()
     else
         leaveButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
-    QTRY_COMPARE(messages_.size(), 1);
-    QVERIFY2(messages_[0].contains("stopped answering"), qPrintable(messages_[0]));
+    QTRY_COMPARE(reader_.texts.size(), 1);
+    QVERIFY2(reader_.texts[0].contains("stopped answering"), qPrintable(reader_.texts[0]));
     QVERIFY(Forms::startingScreen().isVisible());
     QVERIFY(!Forms::pingBopple().isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Bye>(), 3000);

@@ -7,6 +7,7 @@
 // The guest is real, over UDP on this machine.
 
 #include "support/FreePort.h"
+#include "support/MessageBoxReader.h"
 
 #include "net/EnetTransport.h"
 #include "net/NetworkWindow.h"
@@ -133,8 +134,7 @@ private slots:
 
 private:
     QTemporaryDir home_;
-    QTimer reader_; // message boxes are real: each is read and closed as it opens
-    QStringList messages_;
+    MessageBoxReader reader_; // message boxes are real: each is read and closed as it opens
     std::shared_ptr<RouterScript> router_;
     std::uint16_t port_ = 0;
     std::unique_ptr<net::EnetTransport> guest_;
@@ -153,18 +153,11 @@ void PortMappingTest::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
     platform::registerFontSubstitutions();
     platform::useRealRuntime();
-    reader_.setInterval(20);
-    connect(&reader_, &QTimer::timeout, this, [this] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages_ << box->text();
-            box->accept();
-        }
-    });
 }
 
 void PortMappingTest::init()
 {
-    messages_.clear();
+    reader_.texts.clear();
     reader_.start();
     welcomed_ = false;
     window().Show();

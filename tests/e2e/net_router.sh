@@ -199,6 +199,17 @@ play_short_game()
     check "the same final state on both sides (${host_end#*final state hash })" \
         test "${host_end#*final state hash }" = "${guest_end#*final state hash }"
 }
+# The outside player opens the Network window and joins at the router's outside port.
+join_outside()
+{
+    keys "$guest_display" alt+n
+    wait_window "$guest_display" "Network Play"
+    keys "$guest_display" alt+o ctrl+a
+    DISPLAY=$guest_display xdotool type "$external_port"
+    keys "$guest_display" alt+j
+    sleep 3
+}
+
 wait_for_count()
 {
     local file=$1 pattern=$2 count=$3 seconds=$4 end
@@ -258,12 +269,7 @@ shot "$host_display" 01-host-mapped
 
 # 2. The outside player joins through the router at the port the host's window gives, and a
 # game is played.
-keys "$guest_display" alt+n
-wait_window "$guest_display" "Network Play"
-keys "$guest_display" alt+o ctrl+a
-DISPLAY=$guest_display xdotool type "$external_port"
-keys "$guest_display" alt+j
-sleep 3
+join_outside
 shot "$host_display" 02-host-modes
 shot "$guest_display" 02-guest-joined
 play_short_game guest "$guest_display" 1 1
@@ -346,12 +352,7 @@ check "the router's nftables forward the NAT-PMP port to the host" \
         grep -q 'dport ${external_port:-0} dnat ip to $lan.2:$port'"
 sleep 0.3
 shot "$host_display" 07-host-nat-pmp
-keys "$guest_display" alt+n
-wait_window "$guest_display" "Network Play"
-keys "$guest_display" alt+o ctrl+a
-DISPLAY=$guest_display xdotool type "$external_port"
-keys "$guest_display" alt+j
-sleep 3
+join_outside
 play_short_game guest-again "$guest_display" 3 1
 sleep 0.5
 shot "$guest_display" 08-guest-result
