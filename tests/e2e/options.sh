@@ -16,10 +16,10 @@ name=options
 [ "$E2E_SCALE" = 1 ] || name=options-scale$E2E_SCALE
 e2e_begin "$name" "$1" "$2"
 
-E2E_GEOMETRY[options]="592x380+19+55"
+E2E_GEOMETRY[options]="592x425+19+33"
 E2E_CAPTION[options]="Options"
 E2E_CONTROL[start.options]="24 320 105 32"
-E2E_CONTROL[options.close]="479 339 105 33"
+E2E_CONTROL[options.close]="479 384 105 33"
 
 E2E_CONFIG=$E2E_ART/config
 settings="$E2E_CONFIG/Vurod Bopple/settings.ini"

@@ -19,14 +19,14 @@ e2e_begin "$name" "$1" "$2"
 frames=$E2E_ART/frames
 mkdir -p "$frames"
 
-E2E_GEOMETRY[options]="592x380+19+55"
+E2E_GEOMETRY[options]="592x425+19+33"
 E2E_CAPTION[options]="Options"
 E2E_GEOMETRY[keytest]="360x224+135+133"
 E2E_CAPTION[keytest]="Key test"
 E2E_CONTROL[options.p2left]="352 86 224 25"
 E2E_CONTROL[options.p2right]="352 115 224 25"
 E2E_CONTROL[options.keytest]="352 195 105 25"
-E2E_CONTROL[options.close]="479 339 105 33"
+E2E_CONTROL[options.close]="479 384 105 33"
 
 E2E_CONFIG=$E2E_ART/config
 settings="$E2E_CONFIG/Vurod Bopple/settings.ini"

@@ -20,20 +20,20 @@ case $E2E_SCREEN in
 1024x768)
     largest=150 lower=100 option=0
     E2E_GEOMETRY[startZ]="585x540+23+0"
-    E2E_GEOMETRY[optionsZ]="888x570+0+0"
-    E2E_GEOMETRY[optionsLower]="592x380+19+55"
+    E2E_GEOMETRY[optionsZ]="888x638+0+0"
+    E2E_GEOMETRY[optionsLower]="592x425+19+33"
     ;;
 1280x1024)
     largest=200 lower=150 option=1
     E2E_GEOMETRY[startZ]="780x720+0+0"
-    E2E_GEOMETRY[optionsZ]="1184x760+0+0"
-    E2E_GEOMETRY[optionsLower]="888x570+0+0"
+    E2E_GEOMETRY[optionsZ]="1184x850+0+0"
+    E2E_GEOMETRY[optionsLower]="888x638+0+0"
     ;;
 1920x1080)
     largest=250 lower=200 option=2
     E2E_GEOMETRY[startZ]="975x900+0+0"
-    E2E_GEOMETRY[optionsZ]="1480x950+0+0"
-    E2E_GEOMETRY[optionsLower]="1184x760+0+0"
+    E2E_GEOMETRY[optionsZ]="1480x1063+0+0"
+    E2E_GEOMETRY[optionsLower]="1184x850+0+0"
     ;;
 *) e2e_fail "test error: no expectations for a $E2E_SCREEN screen" ;;
 esac
