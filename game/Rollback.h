@@ -39,10 +39,6 @@ public:
 
     // The match as shown: at the last moment advanced to, or at its end.
     const Match& match() const { return match_; }
-    std::int64_t shownAt() const { return shownAt_; }
-    std::int64_t confirmed() const { return confirmed_; }
-    // Whether the match waits to be played again from an earlier boundary.
-    bool pending() const { return dirtyFrom_.has_value(); }
 
     // The game's end, once no input still to come can change it.
     std::optional<GameEvent> finalEnd() const;

@@ -22,7 +22,6 @@ public:
     void setLimit(std::int64_t ms);
     // Virtual time runs this many percent slower than real time (0: as fast).
     void setSlowdown(int percent);
-    int slowdown() const { return slowdown_; }
 
     // The virtual moment the game may be played up to now.
     std::int64_t now() const;

@@ -211,8 +211,7 @@ void NetworkGame::keepPace(const Inputs& inputs)
     // difference of what the two see is how far this clock runs ahead.
     const double sample = double(clock_.now() - std::int64_t(inputs.through));
     seenAhead_ = seenAhead_ ? *seenAhead_ * 0.8 + sample * 0.2 : sample;
-    peerSeesAhead_ = inputs.lead;
-    const double ahead = (*seenAhead_ - peerSeesAhead_) / 2;
+    const double ahead = (*seenAhead_ - inputs.lead) / 2;
     if (ahead > double(tickMs()) / 2)
         clock_.setSlowdown(5);
     else if (ahead < double(tickMs()) / 8)

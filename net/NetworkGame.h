@@ -126,9 +126,8 @@ private:
     bool outOfStep_ = false;
     bool leaving_ = false; // the network is going: nothing more is compared
     std::int64_t nextSendAt_ = 0;
-    // How far this clock runs past the peer's as each side sees it, in ms.
+    // How far this clock runs past the peer's on arrival, smoothed, in ms.
     std::optional<double> seenAhead_;
-    std::int16_t peerSeesAhead_ = 0;
     std::array<bool, 2> endedBy_{};
 
     std::uint32_t nextSecond_ = 1;
