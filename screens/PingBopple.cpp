@@ -186,6 +186,12 @@ void PingBopple::Form_Unload()
 
 void PingBopple::startGame(const GameSetup& setup)
 {
+    // With no timer running the match has stood still since its last game
+    // ended (or since it was made), however long the player spent elsewhere:
+    // the new game starts now. A start during a game (Custom Rules' OK again
+    // while its countdown runs) goes on from the moment that game has reached.
+    if (!match_.nextDue())
+        origin_ = platform::clock().now() - match_.now();
     edit([this, &setup](Match& match) {
         recording_ = replay::beginning(replay::programVersion(), setup, match, drivers);
         match.start(setup);

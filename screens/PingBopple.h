@@ -123,7 +123,8 @@ private:
     // Wakes when the match's next timer is due, while this machine plays it.
     platform::Timer wake_;
     std::function<void(const Match::Input& input)> requests_;
-    // The program's clock at the match's moment 0.
+    // The program's clock at the match's moment 0, set anew when a game starts on a
+    // match that stands still.
     std::int64_t origin_ = 0;
     Match::Events spareEvents_;
     // The game in play on this machine, recorded as it is played; kept with
