@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     PingBopple& field = Forms::pingBopple();
     const GameState before = field.match().record;
-    const long tick = field.match().record.TickInterval;
+    const long tick = d.tickInterval(); // what OK gives the game
     d.Command1->click();
     const QStringList messages = platform::takeMessages();
     // A game that started counts down for three seconds, with the dialog up.

@@ -55,12 +55,9 @@ Form1::Form1()
     Command1 = makeCommandButton(this, tr("OK"), {120, 2640, 1455, 855});
     Command2 = makeCommandButton(this, tr("Cancel"), {1680, 2640, 1455, 855});
 
-    connect(Option1, &QRadioButton::clicked, this,
-            [] { Forms::pingBopple().match().record.TickInterval = 100; });
-    connect(Option2, &QRadioButton::clicked, this,
-            [] { Forms::pingBopple().match().record.TickInterval = 50; });
-    connect(Option3, &QRadioButton::clicked, this,
-            [] { Forms::pingBopple().match().record.TickInterval = 30; });
+    connect(Option1, &QRadioButton::clicked, this, [this] { chooseSpeed(100); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { chooseSpeed(50); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { chooseSpeed(30); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -77,7 +74,7 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
-    Forms::pingBopple().match().record.TickInterval = 50;
+    chooseSpeed(50);
     Option2->setChecked(true);
 }
 
@@ -100,7 +97,7 @@ void Form1::Command1_Click()
 
     // Every entry converted and checked before anything is written; the rest is Custom Rules'
     // own: served without a base speed, the clock running through the countdown.
-    GameSetup setup{.tickInterval = Forms::pingBopple().match().record.TickInterval,
+    GameSetup setup{.tickInterval = tickInterval_,
                     .ballsBounce = Check3->isChecked(),
                     .randomSpeed = true,
                     .clockInCountdown = true};
@@ -144,6 +141,9 @@ void Form1::Command1_Click()
 
 void Form1::gameEvent(const GameEvent& event)
 {
+    // A round opening on the field: any game's start, this dialog's own too.
+    if (event.kind == GameEventKind::Countdown && event.digit == 3)
+        chooseSpeed(Forms::pingBopple().match().record.TickInterval);
     if (counting_ && (event.kind == GameEventKind::Go || event.kind == GameEventKind::GameEnd)) {
         counting_ = false;
         Hide();

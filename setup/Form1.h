@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/GameEvents.h"
+#include "game/GameState.h"
 
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -29,6 +30,9 @@ public:
     // Shows "You must fill out everything".
     void CustomE();
 
+    // The ball and paddle tick, in ms, that OK gives the game it starts.
+    GameState::Integer tickInterval() const { return tickInterval_; }
+
     platform::Label Label1, Label2, Label3, Label4;
     QLineEdit* Text1; // number of balls
     QLineEdit* Text2; // time limit, seconds
@@ -49,6 +53,13 @@ protected:
     void Form_KeyDown(int keyCode, int shift) override;
 
 private:
+    // The speed the next game gets: what a speed option chose last, or the
+    // tick of a game started since then (a preset played in between leaves
+    // its own). Kept here, never written into a match in play: the dialog
+    // stays up while its own game counts down.
+    GameState::Integer tickInterval_ = 0;
+    void chooseSpeed(GameState::Integer tick) { tickInterval_ = tick; }
+
     // A game this dialog started is counting down: the dialog stays up until
     // the countdown is over.
     bool counting_ = false;

@@ -4,7 +4,9 @@
 
 #include "support/GameFixture.h"
 
+#include "input/Drivers.h"
 #include "platform/Runtime.h"
+#include "replay/RecentReplays.h"
 #include "screens/Forms.h"
 #include "screens/PingBopple.h"
 #include "screens/StartingScreen.h"
@@ -66,7 +68,7 @@ private slots:
         QCOMPARE(d.size(), QSize(211, 239));
         QCOMPARE(d.focusWidget(), d.Text1);
         QVERIFY(d.Option2->isChecked());
-        QCOMPARE(int(fx->game().TickInterval), 50);
+        QCOMPARE(int(d.tickInterval()), 50);
         QCOMPARE(d.Text2->text(), QString("60"));
         QCOMPARE(d.Text3->text(), QString("10"));
         QCOMPARE(d.Text4->text(), QString("1"));
@@ -323,6 +325,73 @@ private slots:
         ok();
         QCOMPARE(during, QString("0:0"));
         QCOMPARE(f.PlayerLabel(1).caption() + ":" + f.PlayerLabel(2).caption(), QString("0:0"));
+    }
+
+    // A click on a speed option while the dialog's own game counts down
+    // chooses the next game's speed: the game already started plays on as it
+    // would have without it, and its replay plays out. With two computer
+    // players, who judge their reaction by the game's tick.
+    void speedClickDuringTheCountdown_data()
+    {
+        QTest::addColumn<int>("option"); // clicked 1.5 s into the countdown of a Fast game
+        QTest::addColumn<bool>("computers");
+        QTest::addColumn<int>("nextTick"); // the next Custom game's
+        QTest::newRow("Slow, nobody at the keys") << 1 << false << 100;
+        QTest::newRow("Slow, two computers") << 1 << true << 100;
+        QTest::newRow("Medium, two computers") << 2 << true << 50;
+        QTest::newRow("Fast again, two computers") << 3 << true << 30;
+    }
+    void speedClickDuringTheCountdown()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, computers);
+        QFETCH(int, nextTick);
+        // A 20 s game of three balls, Fast; the click, if any, at 1.5 s.
+        const auto play = [&](int click) {
+            fx.reset(); // one fixture at a time
+            fx = std::make_unique<GameFixture>();
+            replay::forgetRecent();
+            if (computers) {
+                input::Players players;
+                players.drivers = {input::Driver::computer(input::Level::Hard),
+                                   input::Driver::computer(input::Level::Normal)};
+                input::setPlayers(fx->field(), players);
+                input::seedComputers(11);
+            }
+            fx->match().random.seed(11);
+            Form1& d = openDialog();
+            QTest::mouseClick(d.Option3, Qt::LeftButton);
+            type(d.Text1, "3");
+            type(d.Text2, "20");
+            QRadioButton* options[] = {d.Option1, d.Option2, d.Option3};
+            if (click)
+                fx->at(1500, [&d, &options, click] {
+                    QVERIFY(d.isVisible());
+                    QTest::mouseClick(options[click - 1], Qt::LeftButton);
+                });
+            ok();
+            fx->clock().advanceUntil([&] { return fx->result().isVisible(); }, 60000);
+            return replay::recent().empty() ? Replay() : *replay::recent().front();
+        };
+        const Replay plain = play(0);
+        QVERIFY(replay::playsOut(plain));
+        QCOMPARE(plain.setup.tickInterval, 30);
+        const Replay clicked = play(option);
+        QCOMPARE(clicked.setup.tickInterval, 30);
+        QVERIFY2(replay::playsOut(clicked), "the replay does not play out");
+        QVERIFY2(clicked.inputs == plain.inputs, "the computers played another game");
+        QCOMPARE(clicked.result.score, plain.result.score);
+        QCOMPARE(clicked.result.finalHash, plain.result.finalHash);
+
+        // The click chose the next game's speed.
+        QTest::mouseClick(fx->result().Command1, Qt::LeftButton); // Play Again!
+        QTest::mouseClick(Forms::mainScreen().Label5, Qt::LeftButton);
+        Form1& d = Forms::form1();
+        QVERIFY(
+            (std::array{d.Option1, d.Option2, d.Option3})[std::size_t(option - 1)]->isChecked());
+        ok();
+        QCOMPARE(fx->match().timer(MatchTimers::Timer3).interval, long(nextTick));
+        QCOMPARE(int(fx->game().TickInterval), nextTick);
     }
 
     void presetInBetweenLeavesItsTick()

@@ -194,14 +194,14 @@ private slots:
         type(Qt::Key_Down);
         QCOMPARE(focusName(), QString("Fast"));
         QVERIFY(d.Option3->isChecked());
-        QCOMPARE(int(fx->game().TickInterval), 30);
+        QCOMPARE(int(d.tickInterval()), 30);
         type(Qt::Key_Tab);
         type(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focusName(), QString("Fast"));
         type(Qt::Key_Up);
         type(Qt::Key_Up);
         QVERIFY(d.Option1->isChecked());
-        QCOMPARE(int(fx->game().TickInterval), 100);
+        QCOMPARE(int(d.tickInterval()), 100);
         d.Text1->setFocus();
         type(Qt::Key_Tab);
         QCOMPARE(focusName(), QString("Slow"));
