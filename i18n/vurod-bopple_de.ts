@@ -822,6 +822,18 @@
         <translation>Die Wiederholung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
+        <source>%1 was not saved: the game lasted longer than a replay file can hold (24 hours, pauses included).</source>
+        <translation>%1 wurde nicht gespeichert: Das Spiel dauerte länger, als eine Wiederholungsdatei fassen kann (24 Stunden, Pausen eingeschlossen).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game has more inputs than a replay file can hold.</source>
+        <translation>%1 wurde nicht gespeichert: Das Spiel hat mehr Eingaben, als eine Wiederholungsdatei fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game does not play out as it was recorded.</source>
+        <translation>%1 wurde nicht gespeichert: Das Spiel läuft nicht so ab, wie es aufgezeichnet wurde.</translation>
+    </message>
+    <message>
         <source>Vurod Bopple replays (*%1)</source>
         <translation>Vurod-Bopple-Wiederholungen (*%1)</translation>
     </message>

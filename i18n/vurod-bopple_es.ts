@@ -822,6 +822,18 @@
         <translation>No se pudo guardar la repetición: %1</translation>
     </message>
     <message>
+        <source>%1 was not saved: the game lasted longer than a replay file can hold (24 hours, pauses included).</source>
+        <translation>%1 no se guardó: la partida duró más de lo que cabe en un archivo de repetición (24 horas, pausas incluidas).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game has more inputs than a replay file can hold.</source>
+        <translation>%1 no se guardó: la partida tiene más entradas de las que caben en un archivo de repetición.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game does not play out as it was recorded.</source>
+        <translation>%1 no se guardó: la partida no se reproduce como se grabó.</translation>
+    </message>
+    <message>
         <source>Vurod Bopple replays (*%1)</source>
         <translation>Repeticiones de Vurod Bopple (*%1)</translation>
     </message>

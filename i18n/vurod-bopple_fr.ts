@@ -822,6 +822,18 @@
         <translation>Impossible d’enregistrer le replay&#xa0;: %1</translation>
     </message>
     <message>
+        <source>%1 was not saved: the game lasted longer than a replay file can hold (24 hours, pauses included).</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: la partie a duré plus longtemps qu’un fichier de replay ne peut en contenir (24 heures, pauses comprises).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game has more inputs than a replay file can hold.</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: la partie compte plus d’actions qu’un fichier de replay ne peut en contenir.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game does not play out as it was recorded.</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: la partie ne se déroule pas comme elle a été enregistrée.</translation>
+    </message>
+    <message>
         <source>Vurod Bopple replays (*%1)</source>
         <translation>Replays de Vurod Bopple (*%1)</translation>
     </message>

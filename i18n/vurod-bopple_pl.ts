@@ -823,6 +823,18 @@
         <translation>Nie udało się zapisać powtórki: %1</translation>
     </message>
     <message>
+        <source>%1 was not saved: the game lasted longer than a replay file can hold (24 hours, pauses included).</source>
+        <translation>Nie zapisano %1: gra trwała dłużej, niż może pomieścić plik powtórki (24 godziny, wliczając pauzy).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game has more inputs than a replay file can hold.</source>
+        <translation>Nie zapisano %1: gra ma więcej ruchów, niż może pomieścić plik powtórki.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game does not play out as it was recorded.</source>
+        <translation>Nie zapisano %1: gra nie przebiega tak, jak ją nagrano.</translation>
+    </message>
+    <message>
         <source>Vurod Bopple replays (*%1)</source>
         <translation>Powtórki Vurod Bopple (*%1)</translation>
     </message>

@@ -822,6 +822,18 @@
         <translation>Não foi possível salvar o replay: %1</translation>
     </message>
     <message>
+        <source>%1 was not saved: the game lasted longer than a replay file can hold (24 hours, pauses included).</source>
+        <translation>%1 não foi salvo: a partida durou mais do que um arquivo de replay comporta (24 horas, pausas incluídas).</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game has more inputs than a replay file can hold.</source>
+        <translation>%1 não foi salvo: a partida tem mais comandos do que um arquivo de replay comporta.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the game does not play out as it was recorded.</source>
+        <translation>%1 não foi salvo: a partida não se desenrola como foi gravada.</translation>
+    </message>
+    <message>
         <source>Vurod Bopple replays (*%1)</source>
         <translation>Replays do Vurod Bopple (*%1)</translation>
     </message>

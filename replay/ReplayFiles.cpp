@@ -5,6 +5,7 @@
 #include "ReplayFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -18,6 +19,32 @@ struct ReplayFiles {
 QString cannotOpen(const QFile& file)
 {
     return ReplayFiles::tr("The replay could not be opened: %1").arg(file.errorString());
+}
+
+// Why `replay`, written as `bytes`, is not saved to `path`: a game longer or
+// busier than a file takes, or one that would not open again.
+std::optional<QString> unsavable(const QString& path, const Replay& replay,
+                                 const std::string& bytes)
+{
+    static_assert(ReplayFile::maxDuration == 24 * 3600 * 1000, "the words below say 24 hours");
+    const QString name = QDir::toNativeSeparators(path);
+    // Time runs on through a pause in the match, its timers' moments and its
+    // hash, so a pause stays in the game as played; a game that long is not
+    // kept rather than kept as a file that never opens.
+    if (replay.duration() > ReplayFile::maxDuration)
+        return ReplayFiles::tr("%1 was not saved: the game lasted longer than a replay file can "
+                               "hold (24 hours, pauses included).")
+            .arg(name);
+    if (bytes.size() > ReplayFile::maxSize)
+        return ReplayFiles::tr("%1 was not saved: the game has more inputs than a replay file "
+                               "can hold.")
+            .arg(name);
+    // Read back as Open reads it: whatever is written opens.
+    if (!std::holds_alternative<Replay>(ReplayFile::read(bytes)))
+        return ReplayFiles::tr("%1 was not saved: the game does not play out as it was "
+                               "recorded.")
+            .arg(name);
+    return std::nullopt;
 }
 } // namespace
 
@@ -63,6 +90,8 @@ std::variant<Replay, QString> openReplay(const QString& path)
 std::optional<QString> saveReplay(const QString& path, const Replay& replay)
 {
     const std::string bytes = ReplayFile::write(replay);
+    if (auto refusal = unsavable(path, replay, bytes))
+        return refusal;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())

@@ -23,7 +23,8 @@ QString problemText(ReplayFile::Problem problem);
 std::variant<Replay, QString> openReplay(const QString& path);
 
 // Writes `replay` to `path`, whole or not at all: an earlier file there stays
-// as it was if anything fails. Nothing when saved, else why not.
+// as it was if anything fails. A game a file cannot keep is not written.
+// Nothing when saved, else why not.
 std::optional<QString> saveReplay(const QString& path, const Replay& replay);
 
 // For the file dialogs: replay files by their extension.

@@ -10,6 +10,7 @@
 #include "i18n/Language.h"
 #include "replay/RecentReplays.h"
 #include "replay/ReplayFiles.h"
+#include "setup/MainScreen.h"
 #include "support/GameFixture.h"
 #include "support/RandomGames.h"
 
@@ -22,6 +23,7 @@
 
 using ReplayFile::Problem;
 Q_DECLARE_METATYPE(ReplayFile::Problem)
+Q_DECLARE_METATYPE(GameSetup)
 
 namespace {
 
@@ -99,6 +101,38 @@ void inPlay(Replay& replay)
     for (Replay::Input& input : replay.inputs)
         input.at += 4500;
     replay.result.endAt += 4500;
+}
+
+// A game of `setup` recorded as the field records it: paused from 2 s for
+// `pausedMs` (none for 0), then player 1 pressing Left and letting go every
+// `tapMs` of game time (never for 0) to the clock's end.
+Replay tapped(const GameSetup& setup, std::int64_t pausedMs, std::int64_t tapMs)
+{
+    Match match;
+    match.random.seed(31);
+    Replay replay = replay::beginning(replay::programVersion(), setup, match, {});
+    match.start(setup);
+    Match::Events events;
+    const auto input = [&](std::int64_t at, Match::Input what) {
+        match.advanceBefore(at, &events);
+        if (!match.over)
+            replay::applyRecorded(replay, match, what, &events);
+    };
+    std::int64_t at = match.now() + 2000;
+    if (pausedMs > 0) {
+        input(at, {Match::Input::Pause, 1});
+        at += pausedMs;
+        input(at, {Match::Input::Pause, 1});
+    }
+    for (; tapMs > 0 && !match.over; at += tapMs) {
+        input(at, {Match::Input::Press, 1, PaddleDirection::Left});
+        input(at, {Match::Input::Release, 1});
+    }
+    while (!match.over && match.step(match.now() + 3600000, &events)) {
+    }
+    if (const auto end = replay::gameEndIn(events))
+        replay.result = replay::resultOf(match, *end);
+    return replay;
 }
 
 } // namespace
@@ -215,6 +249,90 @@ private slots:
         QVERIFY(std::holds_alternative<Replay>(opened));
         QVERIFY(std::get<Replay>(opened) == played);
         QCOMPARE(std::get<Replay>(opened).version, replay::programVersion());
+    }
+
+    // Whatever Save writes, Open takes: a game too long or too busy for a file
+    // is refused when saved, in words naming the file, and nothing is written
+    // (an earlier file there stays); any other is saved and opens as played.
+    void savedGamesOpen_data()
+    {
+        QTest::addColumn<GameSetup>("setup");
+        QTest::addColumn<qint64>("pausedMs");
+        QTest::addColumn<qint64>("tapMs");
+        QTest::addColumn<QString>("refusal"); // empty: saved; %1 the file
+
+        constexpr qint64 hour = 3600 * 1000;
+        const QString tooLong = QStringLiteral(
+            "%1 was not saved: the game lasted longer than a replay file can hold (24 hours, "
+            "pauses included).");
+        const QString tooBusy = QStringLiteral(
+            "%1 was not saved: the game has more inputs than a replay file can hold.");
+        // Fast Custom games with a clock of hours, which a tap every tick
+        // fills with 4 bytes a tick.
+        GameSetup marathon = randomgames::customRules;
+        marathon.timeLimit = 10000;
+        GameSetup shorter = marathon;
+        shorter.timeLimit = 7000;
+
+        QTest::newRow("Classic") << MainScreen::classic << qint64(0) << qint64(0) << QString();
+        QTest::newRow("paused 23 h") << MainScreen::classic << 23 * hour << qint64(0) << QString();
+        QTest::newRow("paused 24 h, then played")
+            << MainScreen::classic << 24 * hour << qint64(0) << tooLong;
+        QTest::newRow("paused 25 h") << MainScreen::party << 25 * hour << qint64(0) << tooLong;
+        QTest::newRow("paused 25 h, tapping")
+            << MainScreen::party << 25 * hour << qint64(40) << tooLong;
+        QTest::newRow("a tap every tick for 7000 s")
+            << shorter << qint64(0) << qint64(shorter.tickInterval) << QString();
+        QTest::newRow("a tap every tick for 10000 s")
+            << marathon << qint64(0) << qint64(marathon.tickInterval) << tooBusy;
+    }
+    void savedGamesOpen()
+    {
+        QFETCH(GameSetup, setup);
+        QFETCH(qint64, pausedMs);
+        QFETCH(qint64, tapMs);
+        QFETCH(QString, refusal);
+        const Replay played = tapped(setup, pausedMs, tapMs);
+        QVERIFY(replay::playsOut(played));
+        QVERIFY(played.duration() > pausedMs);
+        const std::size_t size = ReplayFile::write(played).size();
+        qInfo("%.1f s, %zu inputs: %zu bytes", double(played.duration()) / 1000,
+              played.inputs.size(), size);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.vbreplay"));
+        const QByteArray earlier = bytesOf(sample());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        file.close();
+
+        const auto saved = replay::saveReplay(path, played);
+        if (!saved) {
+            const auto opened = replay::openReplay(path);
+            if (const auto* refused = std::get_if<QString>(&opened))
+                QFAIL(qPrintable(QStringLiteral("saved, but: ") + *refused));
+            QVERIFY(std::get<Replay>(opened) == played);
+        }
+        QCOMPARE(saved.value_or(QString()),
+                 refusal.isEmpty() ? refusal : refusal.arg(QDir::toNativeSeparators(path)));
+        if (saved) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == earlier);
+        }
+    }
+
+    // A game that no longer plays out as recorded (its match changed outside
+    // its inputs) is not saved either: its file would be refused.
+    void gameThatDoesNotPlayOutNotSaved()
+    {
+        Replay changed = sample();
+        changed.result.finalHash ^= 1;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("changed.vbreplay"));
+        QCOMPARE(replay::saveReplay(path, changed),
+                 QStringLiteral("%1 was not saved: the game does not play out as it was recorded.")
+                     .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFile::exists(path));
     }
 
     // Whatever is wrong with a file, the player is told what in one sentence.
