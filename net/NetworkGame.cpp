@@ -190,7 +190,8 @@ bool NetworkGame::receive(const Message& message)
     } else if (const auto* ack = std::get_if<Ack>(&message)) {
         return exchange_.receive(*ack);
     } else if (const auto* hash = std::get_if<Hash>(&message)) {
-        if (hash->round != start_.round)
+        // One far from the seconds compared is of no use: an honest peer's is near them.
+        if (hash->round != start_.round || !compared(hash->second))
             return true;
         if (peerHashes_.count(hash->second) && peerHashes_[hash->second] != hash->hash)
             return false;
@@ -257,6 +258,21 @@ void NetworkGame::boundaryFinal(std::int64_t at, const Match& match)
         }
         ++nextSecond_;
     }
+    // What the peer can no longer send in time goes, and this machine's words with it.
+    const std::uint32_t oldest = oldestCompared();
+    peerHashes_.erase(peerHashes_.begin(), peerHashes_.lower_bound(oldest));
+    ownDumps_.erase(ownDumps_.begin(), ownDumps_.lower_bound(oldest));
+}
+
+std::uint32_t NetworkGame::oldestCompared() const
+{
+    return nextSecond_ > comparedSeconds ? nextSecond_ - comparedSeconds : 0;
+}
+
+bool NetworkGame::compared(std::uint32_t second) const
+{
+    return second == finalSecond ||
+           (second >= oldestCompared() && second - oldestCompared() <= 2 * comparedSeconds);
 }
 
 void NetworkGame::compareHash(std::uint32_t second)

@@ -97,6 +97,15 @@ public:
     // This machine's hash at each second of virtual time so far.
     const std::map<std::uint32_t, std::uint64_t>& hashes() const { return ownHashes_; }
 
+    // A hash of the peer's is compared when it names a second at most this many before or
+    // after the next one to become final here (or the end): an honest peer's comes within a
+    // trip or two, and a flood of others is not kept. This machine's match is kept in words as
+    // long, to say where an out-of-step went wrong.
+    static constexpr std::uint32_t comparedSeconds = 10;
+    // What is kept for those comparisons: never more than the seconds above allow.
+    std::size_t peerHashesKept() const { return peerHashes_.size(); }
+    std::size_t dumpsKept() const { return ownDumps_.size(); }
+
     // The game as recorded here: the same on both machines.
     const Replay& replay() const { return replay_; }
 
@@ -109,6 +118,9 @@ private:
     void keepPace(const Inputs& inputs);
     std::int16_t lead() const;
     void compareHash(std::uint32_t second);
+    // The seconds compared with the peer's: a few behind the next to be final, as many ahead.
+    std::uint32_t oldestCompared() const;
+    bool compared(std::uint32_t second) const;
     void gameEnded(const GameEvent& end);
 
     Start start_;

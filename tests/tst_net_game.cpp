@@ -305,6 +305,41 @@ void deliver(End& host, End& guest, MemoryLink& toGuest, MemoryLink& toHost, int
             QTest::qFail("an honest message was refused", __FILE__, __LINE__);
 }
 
+// Plays one Party game to its end over a link of 20 ms each way, a millisecond at a time.
+// What comes to the host passes `tamper` first, which may hold back, change or add to it;
+// `watch` looks on after every millisecond.
+void playThrough(End& host, End& guest,
+                 const std::function<void(std::vector<net::Message>& arriving)>& tamper,
+                 const std::function<void()>& watch)
+{
+    simNow = 0;
+    MemoryLink toGuest({20, 0, 0, 0}, 1), toHost({20, 0, 0, 0}, 2);
+    const net::Start start{1, 77, net::asPlayedBothSides(MainScreen::party, 0)};
+    toGuest.send(start, true);
+    host.begin(start, toGuest);
+    host.script = std::make_unique<ScriptedPlayer>(1, 11, false);
+    guest.script = std::make_unique<ScriptedPlayer>(2, 12, false);
+    for (; simNow < 120000 && !(host.done() && guest.done()); ++simNow) {
+        for (const net::Message& message : toGuest.arrived())
+            if (const auto* s = std::get_if<net::Start>(&message))
+                guest.begin(*s, toHost);
+            else if (guest.round && !guest.round->receive(message))
+                QTest::qFail("an honest message was refused", __FILE__, __LINE__);
+        std::vector<net::Message> arriving = toHost.arrived();
+        tamper(arriving);
+        for (const net::Message& message : arriving)
+            host.round->receive(message);
+        for (End* end : {&host, &guest})
+            if (end->round && !end->round->ended()) {
+                end->script->act(end->requests);
+                end->round->run();
+            }
+        watch();
+    }
+    if (!(host.done() && guest.done()))
+        QTest::qFail("the network game never ended", __FILE__, __LINE__);
+}
+
 } // namespace
 
 class NetGameTest : public QObject {
@@ -318,6 +353,9 @@ private slots:
     void clocksKeptInStep();
     void waitsBeyondThePrediction();
     void outOfStepIsSeen();
+    void badPeerKeepsMemoryFlat();
+    void lateHashIsCompared_data();
+    void lateHashIsCompared();
     void peerInputsChecked_data();
     void peerInputsChecked();
     void resendsWhatIsUnacknowledged();
@@ -556,6 +594,108 @@ void NetGameTest::outOfStepIsSeen()
         end->round->finish();
         end->round.reset();
     }
+}
+
+// A peer that never sends its hash, and in the middle of the game sends 100,000 of another
+// game, for seconds long past and seconds far ahead: what the host keeps to compare stays
+// within the seconds it compares, all game long, and the game plays to its end in step.
+void NetGameTest::badPeerKeepsMemoryFlat()
+{
+    End host(1), guest(2);
+    constexpr std::uint32_t flood = 100000;
+    std::size_t mostHashes = 0, mostDumps = 0;
+    const auto tamper = [](std::vector<net::Message>& arriving) {
+        std::erase_if(arriving, [](const net::Message& message) {
+            return std::holds_alternative<net::Hash>(message);
+        });
+        if (simNow == 30000)
+            for (std::uint32_t i = 0; i < flood; ++i) {
+                // Seconds 1 to 15, then spread over all the others a 32-bit count can name.
+                const std::uint32_t second = i < 15 ? i + 1 : 1000 + i * 42949;
+                arriving.push_back(net::Hash{1, second, 0x0123456789abcdefull + i});
+            }
+    };
+    const auto watch = [&] {
+        mostHashes = std::max(mostHashes, host.round->peerHashesKept());
+        mostDumps = std::max(mostDumps, host.round->dumpsKept());
+    };
+    playThrough(host, guest, tamper, watch);
+    if (QTest::currentTestFailed())
+        return;
+    qInfo("kept at most %zu of the peer's hashes and %zu dumps of the match", mostHashes,
+          mostDumps);
+    constexpr std::size_t seconds = net::NetworkGame::comparedSeconds;
+    QVERIFY2(mostHashes <= 2 * seconds + 2, qPrintable(QString::number(mostHashes)));
+    QVERIFY2(mostDumps <= seconds + 1, qPrintable(QString::number(mostDumps)));
+    QVERIFY(!host.outcome.outOfStep && !guest.outcome.outOfStep);
+    QCOMPARE(host.round->finalHash(), guest.round->finalHash());
+    QVERIFY(host.round->hashes().size() >= 60); // the game itself: every second of it
+    for (End* end : {&host, &guest})
+        end->round->finish();
+}
+
+// The peer's hashes come late: within the seconds compared, one that differs is still seen;
+// far later than that, it is no longer compared.
+void NetGameTest::lateHashIsCompared_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("wrong"); // the peer's hash of second 5 differs from the host's
+    QTest::addColumn<bool>("outOfStep");
+    QTest::newRow("in time, right") << 0 << false << false;
+    QTest::newRow("in time, wrong") << 0 << true << true;
+    QTest::newRow("3 s late, right") << 3000 << false << false;
+    QTest::newRow("3 s late, wrong") << 3000 << true << true;
+    QTest::newRow("8 s late, wrong") << 8000 << true << true;
+    const int tooLate = int(net::NetworkGame::comparedSeconds + 5) * 1000;
+    QTest::newRow("far too late, wrong") << tooLate << true << false;
+}
+
+void NetGameTest::lateHashIsCompared()
+{
+    QFETCH(int, lateMs);
+    QFETCH(bool, wrong);
+    QFETCH(bool, outOfStep);
+    End host(1), guest(2);
+    std::multimap<std::int64_t, net::Hash> held;
+    std::int64_t seenAt = -1;
+    std::size_t mostHashes = 0, mostDumps = 0;
+    const auto tamper = [&](std::vector<net::Message>& arriving) {
+        for (auto message = arriving.begin(); message != arriving.end();) {
+            if (auto* hash = std::get_if<net::Hash>(&*message)) {
+                if (wrong && hash->second == 5)
+                    hash->hash ^= 1;
+                held.insert({simNow + lateMs, *hash});
+                message = arriving.erase(message);
+            } else {
+                ++message;
+            }
+        }
+        while (!held.empty() && held.begin()->first <= simNow) {
+            arriving.push_back(held.begin()->second);
+            held.erase(held.begin());
+        }
+    };
+    const auto watch = [&] {
+        if (seenAt < 0 && host.outcome.outOfStep)
+            seenAt = simNow;
+        mostHashes = std::max(mostHashes, host.round->peerHashesKept());
+        mostDumps = std::max(mostDumps, host.round->dumpsKept());
+    };
+    playThrough(host, guest, tamper, watch);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(host.outcome.outOfStep, outOfStep);
+    QVERIFY(!guest.outcome.outOfStep);
+    if (outOfStep) // as soon as the peer's hash of second 5 came
+        QVERIFY2(seenAt >= 5000 + lateMs && seenAt <= 5000 + lateMs + 500,
+                 qPrintable(QString::number(seenAt)));
+    // Nor is more kept while the game is out of step and compares nothing more.
+    QVERIFY2(mostHashes <= 2 * net::NetworkGame::comparedSeconds + 2,
+             qPrintable(QString::number(mostHashes)));
+    QVERIFY2(mostDumps <= net::NetworkGame::comparedSeconds + 1,
+             qPrintable(QString::number(mostDumps)));
+    for (End* end : {&host, &guest})
+        end->round->finish();
 }
 
 namespace {
