@@ -19,7 +19,7 @@ namespace {
 // A router on the local network answers within milliseconds; libnatpmp asks again after 250 ms
 // and then 500 ms more, so this waits for two tries and a half.
 constexpr std::chrono::milliseconds answerWithin{1000};
-constexpr int leaseSeconds = 3600;
+constexpr std::uint32_t leaseSeconds = 3600;
 
 // One request's answer, or the library's error: the gateway is asked again as libnatpmp says,
 // until it answers or the time is up.
@@ -44,7 +44,7 @@ int await(natpmp_t& gateway, natpmpresp_t& response)
 }
 
 // Asks the gateway for a mapping of this lease (0 removes it): 0, or libnatpmp's error.
-int request(std::uint16_t internalPort, std::uint16_t externalPort, int lease,
+int request(std::uint16_t internalPort, std::uint16_t externalPort, std::uint32_t lease,
             natpmpresp_t* mapped = nullptr, QString* address = nullptr)
 {
     natpmp_t gateway{};
@@ -61,7 +61,7 @@ int request(std::uint16_t internalPort, std::uint16_t externalPort, int lease,
     }
     if (result >= 0)
         result = sendnewportmappingrequest(&gateway, NATPMP_PROTOCOL_UDP, internalPort,
-                                           externalPort, std::uint32_t(lease));
+                                           externalPort, lease);
     if (result >= 0)
         result = await(gateway, response);
     if (result >= 0 && mapped)
@@ -91,8 +91,9 @@ MapAnswer NatPmpRouter::map(std::uint16_t internalPort)
         return answer;
     }
     answer.outcome = MapAnswer::Outcome::Mapped;
+    // The lease as the gateway gives it, whatever its length.
     answer.mapping = {address, response.pnu.newportmapping.mappedpublicport, internalPort,
-                      int(response.pnu.newportmapping.lifetime)};
+                      response.pnu.newportmapping.lifetime};
     return answer;
 }
 

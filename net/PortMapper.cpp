@@ -5,7 +5,9 @@
 #include "PortMapper.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace net {
 
@@ -80,12 +82,23 @@ void PortMapper::answer(unsigned request, const MapAnswer& mapped)
         [this, request, mapped] {
             if (request != request_)
                 return; // closed meanwhile: the mapping is being removed
-            if (mapped.outcome == MapAnswer::Outcome::Mapped && mapped.mapping.leaseSeconds > 0)
-                renew_.start(mapped.mapping.leaseSeconds * 1000 / 2);
+            if (mapped.outcome == MapAnswer::Outcome::Mapped)
+                if (const auto every = renewalMs(mapped.mapping.leaseSeconds))
+                    renew_.start(*every);
             if (onAnswer)
                 onAnswer(mapped);
         },
         Qt::QueuedConnection);
+}
+
+std::optional<int> PortMapper::renewalMs(std::uint32_t leaseSeconds)
+{
+    if (leaseSeconds == 0)
+        return std::nullopt;
+    // A timer counts its milliseconds in an int: a lease longer than twice that (about 50 days)
+    // is renewed sooner than it needs, which costs the router nothing.
+    const std::int64_t half = std::int64_t(leaseSeconds) * 1000 / 2;
+    return int(std::min<std::int64_t>(half, std::numeric_limits<int>::max()));
 }
 
 void PortMapper::drop()

@@ -37,6 +37,9 @@ public:
 
     std::function<void(const MapAnswer&)> onAnswer;
 
+    // How often a mapping of this lease is renewed, in ms; none for a lease of 0 (until removed).
+    static std::optional<int> renewalMs(std::uint32_t leaseSeconds);
+
 private:
     std::unique_ptr<Router> router_;   // on the thread only
     std::optional<PortMapping> held_;  // on the thread only

@@ -14,7 +14,7 @@ struct PortMapping {
     QString externalAddress;
     std::uint16_t externalPort = 0;
     std::uint16_t internalPort = 0;
-    int leaseSeconds = 0; // 0: until it is removed
+    std::uint32_t leaseSeconds = 0; // 0: until it is removed; NAT-PMP's may be any 32-bit count
 };
 
 // What the router said to a request for a mapping.

@@ -132,9 +132,9 @@ void Session::mapped(const MapAnswer& answer)
     const PortMapping& mapping = answer.mapping;
     if (answer.outcome == MapAnswer::Outcome::Mapped)
         std::fprintf(stderr,
-                     "vurod-bopple: the router forwards %s port %u to port %u here (lease %d s)\n",
+                     "vurod-bopple: the router forwards %s port %u to port %u here (lease %u s)\n",
                      qPrintable(mapping.externalAddress), unsigned(mapping.externalPort),
-                     unsigned(hostPort_), mapping.leaseSeconds);
+                     unsigned(hostPort_), unsigned(mapping.leaseSeconds));
     else
         std::fprintf(stderr, "vurod-bopple: %s to forward port %u here\n",
                      answer.outcome == MapAnswer::Outcome::NoRouter ? "no router answered"
@@ -487,13 +487,14 @@ void Session::close(const QString& message, std::optional<Message> last, bool to
         mapper_->close();
     state_ = State::Closed;
     hosting_ = false;
-    if (window_)
+    // Whichever way it went, the window no longer tells of a connection: it says how the
+    // last one ended, or nothing when this player ended it.
+    if (window_) {
         window_->setOpen(false);
-    if (!toStart) {
-        if (window_)
-            window_->setStatus(message);
-        return;
+        window_->setStatus(message);
     }
+    if (!toStart)
+        return;
     showOnly(Forms::startingScreen());
     if (!message.isEmpty())
         QTimer::singleShot(0, [message] { platform::MsgBox(message); });

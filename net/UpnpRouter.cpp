@@ -25,7 +25,7 @@ const char* const searched[] = {"urn:schemas-upnp-org:device:InternetGatewayDevi
 constexpr int searchMs = 1000;
 // An hour, renewed at half time while hosting lasts: a mapping left behind by a program
 // that crashed goes away by itself.
-constexpr int leaseSeconds = 3600;
+constexpr std::uint32_t leaseSeconds = 3600;
 // Other outside ports tried after the game's port, when the router does not choose one.
 constexpr int otherPortsTried = 3;
 // The errors that mean "this outside port is taken" and "permanent mappings only".
@@ -35,7 +35,7 @@ constexpr int onlyPermanentLeasesSupported = 725;
 const char* const description = "Vurod Bopple";
 const char* const udp = "UDP";
 
-std::string text(int number)
+std::string text(std::uint32_t number)
 {
     return std::to_string(number);
 }
@@ -104,7 +104,7 @@ MapAnswer UpnpRouter::map(std::uint16_t internalPort)
     if (answer.error != UPNPCOMMAND_SUCCESS || external[0] == '\0')
         return answer;
 
-    int lease = leaseSeconds;
+    std::uint32_t lease = leaseSeconds;
     const auto tryPort = [&](std::uint16_t port) {
         int result = add(port, internalPort, lease);
         if (result == onlyPermanentLeasesSupported) {
@@ -167,7 +167,8 @@ void UpnpRouter::unmap(const PortMapping& mapping)
                      unsigned(mapping.externalPort), result, reason(result));
 }
 
-int UpnpRouter::add(std::uint16_t externalPort, std::uint16_t internalPort, int leaseSeconds) const
+int UpnpRouter::add(std::uint16_t externalPort, std::uint16_t internalPort,
+                    std::uint32_t leaseSeconds) const
 {
     const std::string outside = text(externalPort), inside = text(internalPort),
                       duration = text(leaseSeconds);

@@ -25,7 +25,8 @@ private:
     struct Gateway; // the router found by the last map: its control address, our LAN address
     std::unique_ptr<Gateway> gateway_;
 
-    int add(std::uint16_t externalPort, std::uint16_t internalPort, int leaseSeconds) const;
+    int add(std::uint16_t externalPort, std::uint16_t internalPort,
+            std::uint32_t leaseSeconds) const;
 };
 
 } // namespace net

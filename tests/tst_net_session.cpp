@@ -86,6 +86,8 @@ private slots:
     void hostSeesItsGuest();
     void resultNamesWhoEnded();
     void guestIsToldItsPaddle();
+    void reopenedWindowSaysWhatIsTrue_data();
+    void reopenedWindowSaysWhatIsTrue();
 
 private:
     // Message boxes are real here: each is read and closed as it opens.
@@ -390,6 +392,59 @@ void NetSessionTest::guestIsToldItsPaddle()
     QTRY_VERIFY(net::networkWindow().status().contains("You play the bottom paddle"));
     QVERIFY(net::networkWindow().isVisible());
     session().leave();
+}
+
+// The network window, opened again from the start screen once a network game and its session
+// are over, says what is true then: no connection, and how the last one ended when the other
+// player ended it.
+void NetSessionTest::reopenedWindowSaysWhatIsTrue_data()
+{
+    QTest::addColumn<bool>("guestLeaves"); // else this player leaves with Exit on the result
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Exit on the result") << false << QString();
+    QTest::newRow("the other player leaves")
+        << true << QStringLiteral("The other player left the game.");
+}
+
+void NetSessionTest::reopenedWindowSaysWhatIsTrue()
+{
+    QFETCH(bool, guestLeaves);
+    QFETCH(QString, status);
+    greet();
+    QTRY_VERIFY(net::networkWindow().status().startsWith("Connected to 127.0.0.1:"));
+    // A game, ended by the guest's Esc at 0.1 s.
+    bool escaped = false;
+    QTimer guestSide;
+    guestSide.setInterval(20);
+    connect(&guestSide, &QTimer::timeout, this, [&] {
+        const auto start = guest_->first<net::Start>();
+        if (escaped || !start)
+            return;
+        net::Inputs inputs;
+        inputs.round = start->round;
+        inputs.through = 200;
+        inputs.count = 1;
+        inputs.entries[0] = {100, std::uint8_t(Match::Input::End)};
+        guest_->send(inputs);
+        escaped = true;
+    });
+    guestSide.start();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_1); // Classic
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::winForm().isVisible(), 8000);
+    guestSide.stop();
+    QTest::qWait(300); // a moment on the result
+    if (guestLeaves)
+        guest_->send(net::Bye{net::Bye::Reason::Closed});
+    else
+        QTest::mouseClick(Forms::winForm().Command2, Qt::LeftButton); // Exit
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 3000);
+    QTRY_VERIFY(Forms::startingScreen().isVisible());
+    QTRY_COMPARE(reader_.texts.size(), guestLeaves ? 1 : 0);
+
+    QTest::mouseClick(Forms::startingScreen().Command6, Qt::LeftButton); // Network
+    QTRY_VERIFY(net::networkWindow().isVisible());
+    QCOMPARE(net::networkWindow().status(), status);
+    QVERIFY(net::networkWindow().HostButton->isEnabled());
 }
 
 // The input delay covers half the round trip and some jitter, rounded up to

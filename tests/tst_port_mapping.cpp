@@ -11,6 +11,7 @@
 
 #include "net/EnetTransport.h"
 #include "net/NetworkWindow.h"
+#include "net/PortMapper.h"
 #include "net/Protocol.h"
 #include "net/Router.h"
 #include "net/RouterChain.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 
 using net::MapAnswer;
 
@@ -89,7 +91,8 @@ private:
     std::shared_ptr<RouterScript> script_;
 };
 
-MapAnswer mapped(const QString& address, std::uint16_t externalPort, int leaseSeconds = 3600)
+MapAnswer mapped(const QString& address, std::uint16_t externalPort,
+                 std::uint32_t leaseSeconds = 3600)
 {
     MapAnswer answer;
     answer.outcome = MapAnswer::Outcome::Mapped;
@@ -127,6 +130,8 @@ private slots:
     void endingHostingRemovesTheMapping();
     void lateAnswerAfterCancelIsRemoved();
     void leaseIsRenewedWhileHosting();
+    void renewalTakesAnyLease_data();
+    void renewalTakesAnyLease();
     void chainAsksEachWayInTurn_data();
     void chainAsksEachWayInTurn();
     // Last: the program ends here.
@@ -337,6 +342,38 @@ void PortMappingTest::leaseIsRenewedWhileHosting()
     QTest::qWait(1200);
     QCOMPARE(router_->log().count(renew), renewed);
     QCOMPARE(router_->log().constLast(), QStringLiteral("unmap 50123"));
+}
+
+// Whatever lease the router gives (NAT-PMP's is any 32-bit number of seconds), the mapping is
+// renewed at half of it, as far ahead as a timer can wait; a lease of 0 lasts until removed.
+void PortMappingTest::renewalTakesAnyLease_data()
+{
+    QTest::addColumn<quint32>("leaseSeconds");
+    QTest::addColumn<int>("renewalMs"); // 0: not renewed
+    constexpr int longestTimer = std::numeric_limits<int>::max();
+    QTest::newRow("until removed") << 0u << 0;
+    QTest::newRow("a second") << 1u << 500;
+    QTest::newRow("two hours") << 7200u << 3600 * 1000;
+    QTest::newRow("24 days and a second") << 24u * 86400 + 1 << 12 * 86400 * 1000 + 500;
+    // The first whole second that no longer fits a 32-bit count of milliseconds.
+    QTest::newRow("past 2^31 ms") << 2147484u << 1073742000;
+    QTest::newRow("50 days: half of it past a timer's reach") << 50u * 86400 << longestTimer;
+    QTest::newRow("2^31 s") << 2147483648u << longestTimer;
+    QTest::newRow("2^32 - 1 s") << 4294967295u << longestTimer;
+}
+
+void PortMappingTest::renewalTakesAnyLease()
+{
+    QFETCH(quint32, leaseSeconds);
+    QFETCH(int, renewalMs);
+    const std::optional<int> every = net::PortMapper::renewalMs(leaseSeconds);
+    QCOMPARE(every.value_or(0), renewalMs);
+    if (!every)
+        return;
+    QTimer timer; // takes it as it is
+    timer.start(*every);
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), renewalMs);
 }
 
 // UPnP, then NAT-PMP: the first way that maps is the one that renews and removes; a refusal
