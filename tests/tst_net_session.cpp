@@ -392,6 +392,8 @@ void NetSessionTest::guestIsToldItsPaddle()
     QTRY_VERIFY(net::networkWindow().status().contains("You play the bottom paddle"));
     QVERIFY(net::networkWindow().isVisible());
     session().leave();
+    // This player left: the window tells of no connection any more.
+    QCOMPARE(net::networkWindow().status(), QString());
 }
 
 // The network window, opened again from the start screen once a network game and its session
