@@ -141,6 +141,18 @@ void Match::apply(const Input& input, Events* events)
     }
 }
 
+bool Match::changedBy(const Input& input) const
+{
+    if (input.kind != Input::Press && input.kind != Input::Release)
+        return true;
+    const bool moving = timers[input.player == 1 ? TimerId::Timer1 : TimerId::Timer2].enabled;
+    if (input.kind == Input::Release)
+        return moving;
+    const Integer step =
+        input.direction == PaddleDirection::Left ? negated(record.PaddleStep) : record.PaddleStep;
+    return !paused && (!moving || record.PaddleDX(input.player) != step);
+}
+
 void Match::fire(TimerId id)
 {
     switch (id) {

@@ -112,6 +112,10 @@ public:
     std::optional<std::int64_t> nextDue() const { return timers.nextDue(); }
     // Applies an input now.
     void apply(const Input& input, Events* events = nullptr);
+    // Whether applying `input` now would change anything: pressing the way a
+    // paddle already moves (a held key's auto-repeat) does not, nor does
+    // pressing while paused or releasing a paddle at rest.
+    bool changedBy(const Input& input) const;
 
     // A game start: writes the settings and the timers, then opens the round.
     void start(const GameSetup& setup, Events* events = nullptr);

@@ -200,9 +200,10 @@ private slots:
         GameFixture fx;
         fx.startGame(Rules::party());
         for (int i = 0; i < 40; ++i) {
-            // Right on a paddle tick's moment, and between.
+            // Right on a paddle tick's moment, and between; each press and
+            // release changes what is held, so each is an input.
             fx.at(1000 + 50 * i + (i % 2) * 25, [&] { fx.press(Qt::Key_Right); });
-            fx.at(1020 + 50 * i, [&] { fx.release(Qt::Key_Right); });
+            fx.at(1020 + 50 * i + (i % 2) * 25, [&] { fx.release(Qt::Key_Right); });
         }
         fx.clock().advance(62000);
         QVERIFY(fx.result().isVisible());
