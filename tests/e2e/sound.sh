@@ -6,15 +6,17 @@
 
 # shellcheck source-path=SCRIPTDIR
 # Real sound: the game plays into a private PulseAudio daemon's null sink while its monitor is
-# recorded, and the recording is read against the screen. In a Classic game nobody touches the
-# paddles, so the ball is soon lost: each countdown digit and each point sounds within 100 ms of
-# showing; after M nothing sounds, through a whole point, until M again. A second start with
-# the sound option off is silent from launch to exit and loads no sound library.
+# recorded, and the recording is read against the screen. In a Classic game both paddles stand
+# against the left wall, so the ball is soon lost: each countdown digit and each point sounds
+# within 100 ms of showing; after M nothing sounds, through a whole point, until M again. A
+# second start with the sound option off is silent from launch to exit and loads no sound
+# library.
 # Usage: sound.sh GAME ARTEFACT_DIR
 # Exits 77 (a skip) only when no PulseAudio daemon can start here at all.
 here=$(dirname "$0")
 source "$here/lib.sh"
 source "$here/pulse_lib.sh"
+source "$here/field_pixels.sh"
 E2E_LIMIT=100
 e2e_begin sound "$1" "$2"
 frames=$E2E_ART/frames
@@ -50,9 +52,20 @@ score_of()
         \( -clone 0 -crop "${score_boxes[1]}" +repage \) -delete 0 -append -format '%#' info:
 }
 
+# Both paddles against the left wall (the bottom one starts there, the top one is moved with a
+# key held during the countdown), where no ball meets both: a Classic ball goes 100 twips across
+# for every 100 down, so one that a paddle sends back reaches the other end 1800 twips or more
+# from that wall, past the other paddle. Every round ends in a point: played out for each serve
+# there is (every start place and direction), at most 2.76 s after the serve, 5.8 s after the
+# round began.
+paddles_aside()
+{
+    (xdotool keydown Left sleep 1.3 keyup Left) &
+    holding=$!
+}
+
 # Grabs frames until the score labels changed COUNT times or MS passed; leaves the frames at
-# which they changed in point_frames. Nobody plays, but a served ball may still bounce off the
-# idle paddles for a while before it passes one: the wait is generous.
+# which they changed in point_frames.
 point_frames=()
 watch_points()
 {
@@ -172,14 +185,19 @@ E2E_CURRENT_GEOM=$(e2e_device_geometry field)
 watch_for 500
 e2e_expect field
 e2e_hover
-watch_points 1 30000
+paddles_aside
+watch_points 1 12000
+wait "$holding"
+read -r top _ <<<"$(field_paddle "$frames/${point_frames[0]}.png" top)"
+e2e_check "the top paddle against the left wall (left edge at $top, the wall ends at 24)" \
+    test "$top" != - -a "$top" -ge 25 -a "$top" -le 40
 e2e_check "Qt Multimedia is loaded with the sound on" multimedia_loaded
 # Muted while the next round counts down, plays and is lost; M stops what plays, so the point's
 # own sound is let out first.
 sleep 0.3
 xdotool key m
 muted=$(e2e_now)
-watch_points 2 30000
+watch_points 2 12000
 xdotool key m
 unmuted=$(e2e_now)
 second_round_end=$frame
@@ -198,8 +216,10 @@ e2e_go start.play modes
 e2e_click modes.classic
 e2e_expect field
 e2e_hover
+paddles_aside
 off_points=${#point_frames[@]}
-watch_points $((off_points + 1)) 30000
+watch_points $((off_points + 1)) 12000
+wait "$holding"
 e2e_check "no Qt Multimedia in the game with the sound off" eval '! multimedia_loaded'
 e2e_leave_game
 off_to=$(e2e_now)
