@@ -70,7 +70,7 @@ expect_boxes()
     local g=$1 r=$2 when=$3 name
     shift 3
     for name in "$@"; do
-        e2e_check "game $g at $when: $name as in game $r (frames/$g-$when.png)" \
+        e2e_check "game $g, $when: $name as in game $r (frames/$g-$when.png)" \
             same_box "$frames/$g-$when.png" "$frames/$r-$when.png" "${box[$name]}"
     done
 }

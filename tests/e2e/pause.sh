@@ -46,6 +46,70 @@ caption_common()
         -compose Multiply -composite -format '%[fx:round(mean * w * h)]' info:
 }
 
+# Pixels of the caption's own dark blue box in its place: most of it while "Paused" shows, none
+# otherwise (balls are red and black).
+caption_back()
+{
+    convert "$1" -crop "$box" +repage -fill black +opaque "$FIELD_PADDLE" -fill white \
+        -opaque "$FIELD_PADDLE" -format '%[fx:round(mean * w * h)]' info:
+}
+
+# The game answers a key, or the keyboard leaving it, when it gets to it: the test asks the
+# field rather than sleeping. Grabs FILE until the caption is WANT (shown or gone), for at most
+# 3 s; prints the milliseconds it took.
+wait_caption()
+{
+    local want=$1 file=$2 start back
+    start=$(e2e_now)
+    while :; do
+        e2e_grab "$file"
+        back=$(caption_back "$file")
+        [ "$want" = shown ] && [ "$back" -ge $((2000 * s * s)) ] && break
+        [ "$want" = gone ] && [ "$back" = 0 ] && break
+        [ $(($(e2e_now) - start)) -lt 3000 ] || break
+    done
+    echo $(($(e2e_now) - start))
+}
+
+# Grabs FILE until it differs from FIRST, for at most 3 s; prints the milliseconds it took. A
+# running game changes within a second even with no ball on the field: its clock ticks.
+wait_change()
+{
+    local start
+    start=$(e2e_now)
+    while :; do
+        e2e_grab "$2"
+        [ "$(changed "$1" "$2")" -gt 0 ] && break
+        [ $(($(e2e_now) - start)) -lt 3000 ] || break
+    done
+    echo $(($(e2e_now) - start))
+}
+
+# After a key that resumes: the caption goes and the game runs, as NAME-resumed-1/-2.png.
+expect_resumed()
+{
+    local waited ran moved
+    waited=$(wait_caption gone "$frames/$1-resumed-1.png")
+    ran=$(wait_change "$frames/$1-resumed-1.png" "$frames/$1-resumed-2.png")
+    moved=$(changed "$frames/$1-resumed-1.png" "$frames/$1-resumed-2.png")
+    e2e_check "$2: \"Paused\" goes ($waited ms) and the game runs on ($moved pixels changed \
+$ran ms later, frames/$1-resumed-*.png)" \
+        test "$(caption_back "$frames/$1-resumed-1.png")" = 0 -a "$moved" -gt 0
+}
+
+# Pauses: the caption shows, and nothing moves between two frames 500 ms apart.
+expect_paused()
+{
+    local waited
+    waited=$(wait_caption shown "$frames/$1-1.png")
+    sleep 0.5
+    e2e_grab "$frames/$1-2.png"
+    moved=$(changed "$frames/$1-1.png" "$frames/$1-2.png")
+    ink=$(caption_ink "$frames/$1-1.png")
+    e2e_check "$2: \"Paused\" after $waited ms, and nothing moves in 500 ms ($moved pixels \
+changed, frames/$1-*.png)" test "$moved" -eq 0 -a "$ink" -ge $((150 * s * s))
+}
+
 e2e_start_game
 e2e_expect start
 e2e_go start.play modes
@@ -69,40 +133,13 @@ sleep 0.3
 
 for key in p Pause; do
     xdotool key "$key"
-    sleep 0.1
-    e2e_grab "$frames/$key-paused-1.png"
-    sleep 0.5
-    e2e_grab "$frames/$key-paused-2.png"
-    moved=$(changed "$frames/$key-paused-1.png" "$frames/$key-paused-2.png")
-    e2e_check "$key pauses: nothing moves in 500 ms ($moved pixels changed, frames/$key-paused-*.png)" \
-        test "$moved" -eq 0
-    ink=$(caption_ink "$frames/$key-paused-1.png")
-    e2e_check "\"Paused\" in the middle of the field ($ink dark pixels)" test "$ink" -ge $((150 * s * s))
-
+    expect_paused "$key-paused" "$key pauses"
     xdotool key "$key"
-    sleep 0.1
-    e2e_grab "$frames/$key-resumed-1.png"
-    sleep 0.5
-    e2e_grab "$frames/$key-resumed-2.png"
-    moved=$(changed "$frames/$key-resumed-1.png" "$frames/$key-resumed-2.png")
-    e2e_check "$key again resumes: the balls move ($moved pixels changed, frames/$key-resumed-*.png)" \
-        test "$moved" -ge $((100 * s * s))
+    expect_resumed "$key" "$key again resumes"
     common=$(caption_common "$frames/$key-paused-1.png" "$frames/$key-resumed-2.png")
     e2e_check "no caption once resumed ($common of its $ink dark pixels still dark)" \
         test "$common" -lt $((ink / 2))
 done
-
-# Pauses: nothing moves between two frames 500 ms apart and the caption shows.
-expect_paused()
-{
-    e2e_grab "$frames/$1-1.png"
-    sleep 0.5
-    e2e_grab "$frames/$1-2.png"
-    moved=$(changed "$frames/$1-1.png" "$frames/$1-2.png")
-    ink=$(caption_ink "$frames/$1-1.png")
-    e2e_check "$2: nothing moves in 500 ms ($moved pixels changed, frames/$1-*.png)" \
-        test "$moved" -eq 0 -a "$ink" -ge $((150 * s * s))
-}
 
 xmessage -geometry +0+0 "another program" 2>/dev/null &
 other=$!
@@ -112,21 +149,15 @@ for _ in $(seq 100); do
 done
 [ -n "$other_id" ] || e2e_fail "no other program's window to take the keyboard"
 xdotool windowfocus --sync "$other_id"
-sleep 0.2
 expect_paused focus-lost "another program takes the keyboard: the game pauses"
 kill "$other"
 wait "$other" 2>/dev/null || true
 xdotool windowfocus --sync "$E2E_CURRENT_ID"
-sleep 0.2
+e2e_check "the keyboard is back on the field (X focus on $(xdotool getwindowfocus))" \
+    test "$(xdotool getwindowfocus)" = "$E2E_CURRENT_ID"
 expect_paused focus-back "the keyboard back on the field: the game stays paused"
 e2e_key p
-sleep 0.1
-e2e_grab "$frames/focus-resumed-1.png"
-sleep 0.5
-e2e_grab "$frames/focus-resumed-2.png"
-moved=$(changed "$frames/focus-resumed-1.png" "$frames/focus-resumed-2.png")
-e2e_check "P resumes it ($moved pixels changed, frames/focus-resumed-*.png)" \
-    test "$moved" -ge $((100 * s * s))
+expect_resumed focus "P resumes it"
 
 e2e_leave_game
 e2e_end
