@@ -24,5 +24,17 @@ struct GameSetup {
     Integer timeLimit = 60;
     bool clockInCountdown = false; // Custom Rules: the clock runs through the countdown
 
+    // Within these the rules play a game safely, and every game the program
+    // offers comes well inside them.
+    static constexpr Integer mostBalls = 13;
+    static constexpr Integer fastestTick = 25;    // ms
+    static constexpr Integer greatestStep = 1000; // twips: a ball's base speed or a paddle's step
+    static constexpr long longestRegenInterval = 65535; // ms: what a timer can wait
+
+    // Why the rules cannot play this setup, in a few words, or nothing when
+    // they can. Every game start goes through this one check, whoever made
+    // the setup (the presets, Custom Rules, the other machine, a replay file).
+    const char* fault() const;
+
     bool operator==(const GameSetup&) const = default;
 };

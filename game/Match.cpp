@@ -179,12 +179,15 @@ void Match::fire(TimerId id)
     }
 }
 
-void Match::start(const GameSetup& setup, Events* events)
+bool Match::start(const GameSetup& setup, Events* events)
 {
+    if (setup.fault())
+        return false;
     const Telling telling(events_.events, events);
     over = false;
     applySetup(setup);
     StartRound();
+    return true;
 }
 
 void Match::applySetup(const GameSetup& s)

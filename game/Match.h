@@ -118,9 +118,8 @@ public:
     bool changedBy(const Input& input) const;
 
     // A game start: writes the settings and the timers, then opens the round.
-    void start(const GameSetup& setup, Events* events = nullptr);
-    // Writes the settings into the record and the timers.
-    void applySetup(const GameSetup& setup);
+    // A setup with a fault is refused (false), and the match is left as it was.
+    bool start(const GameSetup& setup, Events* events = nullptr);
 
     // The one way a paddle is driven: pressing sets the step that way and
     // starts the paddle; releasing either direction stops it, keeping the
@@ -169,6 +168,8 @@ public:
     bool operator==(const Match& other) const;
 
 private:
+    // Writes the settings into the record and the timers.
+    void applySetup(const GameSetup& setup);
     void tell(const GameEvent& event);
     void fire(TimerId id);
     void finishCountdown();

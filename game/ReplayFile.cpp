@@ -20,9 +20,7 @@ namespace {
 // real game leaves comes near them.
 constexpr std::int64_t maxMoment = std::int64_t(1) << 40; // ms: 35 years of one run
 constexpr double maxPlace = 1e9;                          // twips
-constexpr int maxStep = 1000;         // twips: a ball's base speed or a paddle's step
-constexpr int fastestTick = 25;       // ms: no game the program offers ticks faster
-constexpr std::size_t leastInput = 2; // bytes: a moment and what it was
+constexpr std::size_t leastInput = 2;                     // bytes: a moment and what it was
 
 // What an input was, in one byte.
 constexpr unsigned kindBits = 0x03, playerShift = 2, playerBits = 0x0c, rightBit = 0x10,
@@ -236,12 +234,7 @@ void readSetup(Reader& r, GameSetup& s)
     r.field(s.paddleStep);
     r.field(s.timeLimit);
     r.field(s.clockInCountdown);
-    using Integer = GameSetup::Integer;
-    r.check(within<Integer>(s.lastBall, 0, 12) &&
-            (s.tickInterval == 0 || s.tickInterval >= fastestTick) &&
-            within<Integer>(s.baseSpeed, -maxStep, maxStep) &&
-            within(s.regenInterval, 0L, MatchTimers::maxInterval) &&
-            within<Integer>(s.paddleStep, -maxStep, maxStep));
+    r.check(!s.fault());
 }
 
 // What the rules could not play safely in the match a game starts on: a

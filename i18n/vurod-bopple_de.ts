@@ -759,6 +759,10 @@
 <context>
     <name>PingBopple</name>
     <message>
+        <source>These rules cannot be played, so no game was started.</source>
+        <translation>Diese Regeln lassen sich nicht spielen, darum wurde kein Spiel gestartet.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pause</translation>
     </message>

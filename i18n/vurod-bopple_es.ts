@@ -759,6 +759,10 @@
 <context>
     <name>PingBopple</name>
     <message>
+        <source>These rules cannot be played, so no game was started.</source>
+        <translation>Estas reglas no se pueden jugar, así que no se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pausa</translation>
     </message>

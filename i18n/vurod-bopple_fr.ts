@@ -759,6 +759,10 @@
 <context>
     <name>PingBopple</name>
     <message>
+        <source>These rules cannot be played, so no game was started.</source>
+        <translation>Ces règles ne peuvent pas être jouées, aucune partie n’a donc été lancée.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pause</translation>
     </message>

@@ -760,6 +760,10 @@
 <context>
     <name>PingBopple</name>
     <message>
+        <source>These rules cannot be played, so no game was started.</source>
+        <translation>Według tych zasad nie da się grać, więc gra nie została rozpoczęta.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pauza</translation>
     </message>

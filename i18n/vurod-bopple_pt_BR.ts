@@ -759,6 +759,10 @@
 <context>
     <name>PingBopple</name>
     <message>
+        <source>These rules cannot be played, so no game was started.</source>
+        <translation>Estas regras não podem ser jogadas, então nenhuma partida foi iniciada.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pausado</translation>
     </message>

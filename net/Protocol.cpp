@@ -191,7 +191,8 @@ bool read(Reader& r, Start& m)
     // so each settings has one form.
     return ok && lastBall <= 12 && oneOf<std::uint8_t>(tickInterval, {25, 30, 40, 50, 100}) &&
            oneOf<std::uint8_t>(baseSpeed, {0, 5, 10, 50}) &&
-           (hasRegenPerTick || regenPerTick == 0) && oneOf<std::uint8_t>(paddleStep, {170, 240});
+           (hasRegenPerTick || regenPerTick == 0) && oneOf<std::uint8_t>(paddleStep, {170, 240}) &&
+           !s.fault();
 }
 bool read(Reader& r, Inputs& m)
 {

@@ -310,6 +310,10 @@ bool Session::hostStart(const GameSetup& setup)
 {
     if (!isConnected() || (game_ && !game_->ended()))
         return true; // a game is on: nothing starts beside it
+    if (setup.fault()) {
+        platform::MsgBox(PingBopple::tr("These rules cannot be played, so no game was started."));
+        return true;
+    }
     lanAnswer_.gameStarted(setup);
     Start start;
     start.round = ++games_;

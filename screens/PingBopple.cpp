@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -192,10 +193,19 @@ void PingBopple::startGame(const GameSetup& setup)
     // while its countdown runs) goes on from the moment that game has reached.
     if (!match_.nextDue())
         origin_ = platform::clock().now() - match_.now();
-    edit([this, &setup](Match& match) {
-        recording_ = replay::beginning(replay::programVersion(), setup, match, drivers);
-        match.start(setup);
+    bool started = false;
+    edit([this, &setup, &started](Match& match) {
+        Replay beginning = replay::beginning(replay::programVersion(), setup, match, drivers);
+        started = match.start(setup);
+        if (started)
+            recording_ = std::move(beginning);
     });
+    if (started)
+        return;
+    std::fprintf(stderr, "vurod-bopple: a game was refused: %s\n", setup.fault());
+    platform::MsgBox(tr("These rules cannot be played, so no game was started."));
+    Hide();
+    Forms::startingScreen().Show();
 }
 
 void PingBopple::play(const Match::Input& input)

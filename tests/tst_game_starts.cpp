@@ -303,6 +303,27 @@ private slots:
         for (const auto& game : kept)
             QVERIFY(replay::playsOut(*game));
     }
+
+    // Rules the game cannot play never start: the player is told, no game
+    // runs and none is kept.
+    void badRulesNeverStart()
+    {
+        fx->goToModes();
+        GameSetup rules = MainScreen::party;
+        rules.lastBall = 13;
+        Forms::mainScreen().Hide();
+        PingBopple& f = fx->field();
+        f.Show();
+        f.startGame(rules);
+        QCOMPARE(platform::takeMessages(),
+                 QStringList{"These rules cannot be played, so no game was started."});
+        QVERIFY(!f.isVisible());
+        QVERIFY(Forms::startingScreen().isVisible());
+        QVERIFY(!fx->fieldTimersRunning());
+        QVERIFY(!f.recording());
+        fx->clock().advance(70000);
+        QVERIFY(replay::recent().empty());
+    }
 };
 
 QTEST_MAIN(TestGameStarts)

@@ -15,6 +15,8 @@
 #include <functional>
 #include <random>
 
+Q_DECLARE_METATYPE(GameSetup)
+
 namespace {
 
 using namespace randomgames;
@@ -75,6 +77,63 @@ class TestMatch : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every game start goes through one check: a setup the rules cannot play
+    // is refused and leaves the match as it was; every other plays to its end.
+    void setupsAreChecked_data()
+    {
+        QTest::addColumn<GameSetup>("setup");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("Classic") << MainScreen::classic << true;
+        QTest::newRow("Vurod") << MainScreen::vurod << true;
+        QTest::newRow("Party") << MainScreen::party << true;
+        QTest::newRow("Bounce") << MainScreen::bounce << true;
+        const GameSetup custom{.lastBall = 12,
+                               .tickInterval = 100,
+                               .regenPerTick = -32768,
+                               .regenInterval = 65535,
+                               .ballsBounce = true,
+                               .randomSpeed = true,
+                               .timeLimit = 5,
+                               .clockInCountdown = true};
+        QTest::newRow("Custom Rules at their limits") << custom << true;
+        const auto with = [&custom](auto change) {
+            GameSetup setup = custom;
+            change(setup);
+            return setup;
+        };
+        QTest::newRow("fourteen balls") << with([](GameSetup& s) { s.lastBall = 13; }) << false;
+        QTest::newRow("no ball") << with([](GameSetup& s) { s.lastBall = -1; }) << false;
+        QTest::newRow("a tick of 0") << with([](GameSetup& s) { s.tickInterval = 0; }) << false;
+        QTest::newRow("a tick of 24 ms")
+            << with([](GameSetup& s) { s.tickInterval = 24; }) << false;
+        QTest::newRow("a base speed past the field")
+            << with([](GameSetup& s) { s.baseSpeed = 1001; }) << false;
+        QTest::newRow("a paddle step past the field")
+            << with([](GameSetup& s) { s.paddleStep = -1001; }) << false;
+        QTest::newRow("regeneration past a timer's wait")
+            << with([](GameSetup& s) { s.regenInterval = 65536; }) << false;
+        QTest::newRow("regeneration before it is due")
+            << with([](GameSetup& s) { s.regenInterval = -1; }) << false;
+    }
+    void setupsAreChecked()
+    {
+        QFETCH(GameSetup, setup);
+        QFETCH(bool, played);
+        QCOMPARE(setup.fault() == nullptr, played);
+        Match match;
+        match.random.seed(5);
+        const Match before = match;
+        Match::Events events;
+        QCOMPARE(match.start(setup, &events), played);
+        if (!played) {
+            QVERIFY(match == before);
+            QVERIFY(events.empty());
+            return;
+        }
+        match.advanceTo(std::int64_t(setup.timeLimit + 5) * 1000, &events);
+        QVERIFY(match.over);
+    }
+
     void randomIsRepeatableAndScriptable()
     {
         Random a, b;

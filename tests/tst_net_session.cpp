@@ -81,6 +81,7 @@ private slots:
     void faultsEndPlayWithAMessage_data();
     void faultsEndPlayWithAMessage();
     void hostChoosesTheGame();
+    void hostRefusesRulesItCannotPlay();
     void hungPeerIsLeft_data();
     void hungPeerIsLeft();
     void hostSeesItsGuest();
@@ -276,6 +277,38 @@ void NetSessionTest::hostChoosesTheGame()
     QVERIFY(reader_.texts[0].contains("left the game"));
     QTRY_VERIFY(Forms::startingScreen().isVisible());
     QVERIFY(!Forms::pingBopple().isVisible());
+}
+
+// Rules the game cannot play (a tick of 0 would divide by zero) are refused on
+// the host in words, and nothing goes to the guest: the first Start it gets
+// is the next game the host chooses.
+void NetSessionTest::hostRefusesRulesItCannotPlay()
+{
+    greet();
+    GameSetup rules = MainScreen::party;
+    rules.tickInterval = 0;
+    QVERIFY(GameStart::diverted(rules));
+    QTRY_COMPARE(reader_.texts.size(), 1);
+    QCOMPARE(reader_.texts[0], "These rules cannot be played, so no game was started.");
+    QVERIFY(!Forms::pingBopple().isVisible());
+
+    QTimer guestSide;
+    guestSide.setInterval(20);
+    connect(&guestSide, &QTimer::timeout, this, [this, &guestSide] {
+        if (guest_->first<net::Start>()) {
+            guestSide.stop();
+            guest_->send(net::Bye{net::Bye::Reason::Closed});
+        }
+    });
+    guestSide.start();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_3); // Party
+    QTRY_VERIFY_WITH_TIMEOUT(!session().isOpen(), 4000);
+    const auto starts = std::count_if(guest_->got.begin(), guest_->got.end(), [](const auto& got) {
+        const auto* message = std::get_if<net::Message>(&got);
+        return message && std::holds_alternative<net::Start>(*message);
+    });
+    QCOMPARE(starts, 1);
+    QCOMPARE(guest_->first<net::Start>()->settings, net::asPlayedBothSides(MainScreen::party, 0));
 }
 
 // A guest whose game hangs while its network still answers: the host waits
