@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QtEndian>
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 #include <enet/enet.h>
@@ -34,7 +35,16 @@ constexpr std::size_t largestWaiting = 64 * 1024;
 // lossy link: the silence limit is kept here, on every poll, and ENet's own
 // only backs it up.
 constexpr enet_uint32 pingIntervalMs = 250;
-constexpr enet_uint32 enetTimeoutMs = 10000;
+// ENet also gives up on its own when one reliable message goes unanswered
+// through five resends (its timeout limit) for its timeout minimum, however
+// well the peer is heard meanwhile: on a link that loses 8 % each way a send
+// or its answer fails one time in seven, and with a few reliable messages a
+// second a game now and then ended "Connection lost" with both sides well.
+// So ENet waits for one message as long as for all: only a reliable message
+// unanswered for this long ends the connection (then the peer has been
+// silent for long, and the silence limit has spoken first).
+constexpr enet_uint32 enetTimeoutMs = 30000;
+constexpr enet_uint32 enetTimeoutLimit = 1024; // resends double the wait: never reached first
 // ENet's resends, pings and the silence limit need a poll now and then;
 // arrivals wake it at once through the socket.
 constexpr int serviceIntervalMs = 100;
@@ -324,6 +334,8 @@ void EnetTransport::poll()
         if (!handle(event) || !*alive)
             return;
     if (peer_ && !closing_ && !peerHeardOf()) {
+        std::fprintf(stderr, "vurod-bopple: nothing from %s for %u ms: gone\n",
+                     qPrintable(peerName()), ENET_TIME_DIFFERENCE(enet_time_get(), heardAt_));
         // Told, in case it is only slow; it counts as gone all the same.
         peer_->data = nullptr;
         enet_peer_disconnect_now(peer_, 0);
@@ -385,7 +397,7 @@ bool EnetTransport::handle(ENetEvent& event)
         heardAt_ = enet_time_get();
         peer_->data = &heardAt_;
         enet_peer_ping_interval(peer_, pingIntervalMs);
-        enet_peer_timeout(peer_, 0, silenceLimitMs, enetTimeoutMs);
+        enet_peer_timeout(peer_, enetTimeoutLimit, enetTimeoutMs, enetTimeoutMs);
         if (onConnected)
             onConnected();
         return *alive;
@@ -404,6 +416,13 @@ bool EnetTransport::handle(ENetEvent& event)
         }
         if (event.peer != peer_)
             return true; // a refused guest, gone
+        // ENet tells of the peer's goodbye and of its own limit alike: the time
+        // since the peer was last heard of tells them apart.
+        if (!closing_)
+            std::fprintf(stderr,
+                         "vurod-bopple: the other player left, or ENet gave up on it; "
+                         "last heard of %u ms ago\n",
+                         ENET_TIME_DIFFERENCE(enet_time_get(), heardAt_));
         peer_->data = nullptr;
         peer_ = nullptr;
         if (onDisconnected && !closing_)

@@ -52,10 +52,12 @@ struct End {
 };
 
 // A slow link on loopback: the guest talks to the link's port, and every
-// datagram, either way, arrives a while later or, now and then, never.
+// datagram, either way, arrives a while later (give or take jitterMs) or, now
+// and then, never.
 class SlowLink {
 public:
-    SlowLink(std::uint16_t hostPort, int delayMs, int lostPercent)
+    SlowLink(std::uint16_t hostPort, int delayMs, int lostPercent, int jitterMs = 0)
+        : jitterMs_(jitterMs)
     {
         guestSide_.bind(QHostAddress::LocalHost, 0);
         hostSide_.bind(QHostAddress::LocalHost, 0);
@@ -74,6 +76,8 @@ public:
         });
     }
     std::uint16_t port = 0;
+    // Datagrams from the host longer than this are lost (none when negative).
+    qsizetype dropToGuestOver = -1;
 
 private:
     void pass(const QByteArray& data, int delayMs, int lostPercent, QUdpSocket& out,
@@ -81,6 +85,10 @@ private:
     {
         if (int(random_() % 100) < lostPercent)
             return;
+        if (&out == &guestSide_ && dropToGuestOver >= 0 && data.size() > dropToGuestOver)
+            return;
+        if (jitterMs_ > 0)
+            delayMs += int(random_() % unsigned(2 * jitterMs_ + 1)) - jitterMs_;
         QTimer::singleShot(delayMs, Qt::PreciseTimer, &out, [data, &out, to] {
             out.writeDatagram(data, QHostAddress::LocalHost, to);
         });
@@ -88,6 +96,7 @@ private:
 
     QUdpSocket guestSide_, hostSide_;
     std::uint16_t guestPort_ = 0;
+    int jitterMs_;
     std::mt19937 random_{1};
 };
 
@@ -103,8 +112,8 @@ struct Pair {
         : guest(EnetTransport::connect(address, port))
     {
     }
-    Pair(int delayMs, int lostPercent)
-        : link(std::make_unique<SlowLink>(port, delayMs, lostPercent))
+    Pair(int delayMs, int lostPercent, int jitterMs = 0)
+        : link(std::make_unique<SlowLink>(port, delayMs, lostPercent, jitterMs))
         , guest(EnetTransport::connect(QStringLiteral("127.0.0.1"), link->port))
     {
     }
@@ -238,6 +247,64 @@ private slots:
             return reliableOnes;
         };
         QTRY_VERIFY_WITH_TIMEOUT(arrived() == reliable, 3000);
+    }
+
+    // ENet gives up on a peer by itself when one reliable message goes
+    // unanswered through five resends for two seconds, though the peer is
+    // heard all the time: on a link that loses 8 % each way a send or its
+    // answer fails one time in seven, and a game sends a few reliable messages
+    // a second, so a game now and then ended "Connection lost" with both sides
+    // well. Here the link loses every one of the host's long datagrams (its
+    // reliable message and each resend) while the short ones, both ways, pass:
+    // nobody is taken for gone, and once the link lets it through the message
+    // arrives.
+    void reliableResentWhileThePeerIsHeard()
+    {
+        Pair pair(0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.host.connected, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.guest.connected, 1, 3000);
+        QTimer traffic; // short datagrams, each way, fifty times a second
+        QObject::connect(&traffic, &QTimer::timeout, &traffic, [&pair] {
+            pair.host.send({1}, false);
+            pair.guest.send({1}, false);
+        });
+        traffic.start(20);
+        pair.link->dropToGuestOver = 100;
+        const Bytes message = counting(200, 5);
+        pair.host.send(message, true);
+        QTest::qWait(3 * int(EnetTransport::silenceLimitMs));
+        QCOMPARE(pair.host.disconnected + pair.guest.disconnected, 0);
+        QVERIFY(std::find(pair.guest.received.begin(), pair.guest.received.end(), message) ==
+                pair.guest.received.end());
+        pair.link->dropToGuestOver = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(std::find(pair.guest.received.begin(), pair.guest.received.end(),
+                                           message) != pair.guest.received.end(),
+                                 10000);
+        traffic.stop();
+        QCOMPARE(pair.host.disconnected + pair.guest.disconnected, 0);
+    }
+
+    // A game held for the other player has nothing of its own to send, though
+    // it hears the other all the time, and ENet pings only a peer whose
+    // answers have stopped (and not while a reliable message waits for its
+    // answer): the quiet end is still heard, and nobody is taken for gone.
+    void quietPeerKept()
+    {
+        Pair pair(80, 8);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.host.connected, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.guest.connected, 1, 3000);
+        int ticks = 0;
+        QTimer traffic; // the host's inputs; the guest's hashes only, now and then
+        QObject::connect(&traffic, &QTimer::timeout, &traffic, [&] {
+            pair.host.send({1}, false);
+            if (++ticks % 75 == 0)
+                pair.guest.send({2}, true);
+        });
+        traffic.start(20);
+        QTest::qWait(3 * int(EnetTransport::silenceLimitMs));
+        traffic.stop();
+        QCOMPARE(pair.host.disconnected + pair.guest.disconnected, 0);
+        QVERIFY(pair.guest.received.size() > 100);
     }
 
     // A goodbye: what was sent just before arrives, then the peer hears of

@@ -109,6 +109,17 @@ wait_for_line()
     return 1
 }
 
+# wait_for_line_count FILE PATTERN COUNT SECONDS: until FILE holds COUNT lines with PATTERN.
+wait_for_line_count()
+{
+    local file=$1 pattern=$2 count=$3 seconds=$4 end
+    end=$(($(e2e_now) + seconds * 1000))
+    while [ "$(e2e_now)" -lt "$end" ]; do
+        [ "$(grep -c "$pattern" "$file" 2>/dev/null)" -ge "$count" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
 # The field's client area on a display, "W H X Y", once it shows (up to 20 s).
 wait_field()
@@ -212,21 +223,16 @@ cpu_seconds()
     awk -v hz="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / hz }' "/proc/$1/stat"
 }
 
-# party_over_relay RELAY_OPTION...: a host and a guest joined through the relay (started with
-# these options), and a local game beside them; the host chooses Party and the local game
-# starts Party at once. On each machine a measuring player plays its own paddle with the
-# arrows (the host is player 1, the guest player 2); on the local game two play, player 1
-# with the arrows and player 2 with A and S. Waits for the game's end and leaves: host_pid,
-# guest_pid, relay_pid, host_display, guest_display, host_line and guest_line (each
-# machine's "network game over" line), and host_cpu, guest_cpu, local_cpu (CPU seconds over
-# the game).
-party_over_relay()
+# join_over_relay RELAY_OPTION...: the relay (started with these options), and a host and a
+# guest on X servers of their own joined through it, the host on its mode select. Leaves
+# relay_pid, host_port, host_pid, guest_pid, host_display and guest_display.
+join_over_relay()
 {
-    local host_port relay_port local_display local_pid host_cpu0 guest_cpu0 local_cpu0
+    local relay_port
     host_port=$(free_udp_port)
     relay_port=$(free_udp_port)
     "$RELAY" --listen "$relay_port" --to "127.0.0.1:$host_port" "$@" --seed 7 \
-        --report "$ART/relay.report" 2>"$ART/relay.log" &
+        --report "$ART/relay.report" --trace "$ART/relay.trace" 2>"$ART/relay.log" &
     relay_pid=$!
     pids+=("$relay_pid")
 
@@ -234,15 +240,11 @@ party_over_relay()
     host_display=$X_DISPLAY
     start_x guest
     guest_display=$X_DISPLAY
-    start_x local
-    local_display=$X_DISPLAY
     start_game host "$host_display" "$host_port"
     host_pid=$GAME_PID
     start_game guest "$guest_display" "$relay_port" 127.0.0.1
     guest_pid=$GAME_PID
-    start_game local "$local_display" "$host_port"
-    local_pid=$GAME_PID
-    for display in "$host_display" "$guest_display" "$local_display"; do
+    for display in "$host_display" "$guest_display"; do
         wait_window "$display" "Vurod Bopple"
     done
     sleep 0.5
@@ -259,8 +261,51 @@ party_over_relay()
     sleep 2
     shot "$host_display" 02-host-modes
     shot "$guest_display" 02-guest-waiting
+}
+
+# countdown_shots NAME: both screens half a second into a game the host has just chosen, as
+# NAME-host and NAME-guest (both taken at once).
+countdown_shots()
+{
+    local first
+    sleep 0.3
+    shot "$host_display" "$1-host" &
+    first=$!
+    shot "$guest_display" "$1-guest"
+    wait "$first" || true
+}
+
+# same_start DISPLAY A B: how many pixels differ between two shots of DISPLAY within its field,
+# between the paddles' rows: the digit, the clock, the scores, the balls.
+same_start()
+{
+    local w h x y differ
+    read -r w h x y < <(wait_field "$1")
+    differ=$(compare -metric AE -crop "${w}x$((h - 20))+$x+$((y + 10))" "$ART/$2.png" \
+        "$ART/$3.png" null: 2>&1 || true)
+    echo "${differ%% *}"
+}
+
+# party_over_relay RELAY_OPTION...: a host and a guest joined through the relay (started with
+# these options), and a local game beside them; the host chooses Party and the local game
+# starts Party at once. On each machine a measuring player plays its own paddle with the
+# arrows (the host is player 1, the guest player 2); on the local game two play, player 1
+# with the arrows and player 2 with A and S. Waits for the game's end and leaves what
+# join_over_relay leaves, host_line and guest_line (each machine's "network game over"
+# line), host_cpu, guest_cpu, local_cpu (CPU seconds over the game), and the countdown's
+# shots 03-countdown-host and -guest.
+party_over_relay()
+{
+    local local_display local_pid host_cpu0 guest_cpu0 local_cpu0
+    start_x local
+    local_display=$X_DISPLAY
+    start_game local "$local_display" "$(free_udp_port)"
+    local_pid=$GAME_PID
+    join_over_relay "$@"
+    wait_window "$local_display" "Vurod Bopple"
 
     keys "$host_display" 3
+    countdown_shots 03-countdown
     keys "$local_display" Return 3
     host_cpu0=$(cpu_seconds "$host_pid")
     guest_cpu0=$(cpu_seconds "$guest_pid")
@@ -270,7 +315,6 @@ party_over_relay()
     measure_player guest "$guest_display" 2 Left Right 75
     measure_player local1 "$local_display" 1 Left Right 75
     measure_player local2 "$local_display" 2 a s 75
-    shot "$guest_display" 03-guest-countdown
     sleep 30
     shot "$host_display" 04-host-playing
     shot "$guest_display" 04-guest-playing
@@ -329,4 +373,61 @@ judged_game()
     check "held under $limit % of the game on the guest" \
         awk -v s="$(held "$guest_line")" -v l="$limit" 'BEGIN { exit !(s < l) }'
     judge_feel host:local1 guest:local2
+}
+
+# noise_at PORT PER_SECOND: a third program sending random datagrams at 127.0.0.1:PORT from an
+# address of its own, PER_SECOND of them a second, until it is stopped: pure noise, and some
+# that start as ENet's header does, for the host's one guest (peer 0) or for a new connection.
+# Its count goes to $ART/noise.txt when it stops.
+noise_at()
+{
+    /usr/bin/python3 -c '
+import random, signal, socket, sys, time
+port, rate = int(sys.argv[1]), float(sys.argv[2])
+rng = random.Random(11)
+out = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+sent = 0
+def stop(*_):
+    open(sys.argv[3], "w").write(f"noise datagrams sent: {sent}\n")
+    sys.exit(0)
+signal.signal(signal.SIGTERM, stop)
+next_at = time.monotonic()
+while True:
+    data = bytearray(rng.getrandbits(8) for _ in range(rng.randint(1, 400)))
+    kind = rng.random()
+    if len(data) >= 2 and kind < 0.5:
+        peer = 0 if kind < 0.25 else 0x0FFF
+        data[0] = (data[0] & 0xF0) | (peer >> 8)
+        data[1] = peer & 0xFF
+    try:
+        out.sendto(data, ("127.0.0.1", port))
+        sent += 1
+    except OSError:
+        pass
+    next_at += 1 / rate
+    time.sleep(max(0.0, next_at - time.monotonic()))
+' "$1" "$2" "$ART/noise.txt" &
+    pids+=($!)
+    NOISE_PID=$!
+}
+
+# busy_compiler: the compiler beside the games, building one of the game's sources with
+# optimisation, again and again, until it is stopped.
+busy_compiler()
+{
+    local source_dir
+    source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+    (
+        trap 'kill "$child" 2>/dev/null; exit 0' TERM
+        while :; do
+            # shellcheck disable=SC2046 # one word per flag
+            g++ -std=c++20 -O2 -fPIC $(pkg-config --cflags Qt6Widgets Qt6Network) \
+                -I"$source_dir" -c "$source_dir/net/Session.cpp" -o "$ART/busy.o" \
+                2>"$ART/busy.log" &
+            child=$!
+            wait "$child" || sleep 1
+        done
+    ) &
+    pids+=($!)
+    BUSY_PID=$!
 }

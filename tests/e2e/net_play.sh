@@ -10,8 +10,10 @@
 # players of a local Party game alongside. Each machine's paddle must answer within 1.1 times
 # the local game's time (medians), the game be held for the other player under 1 % of it, and
 # each network process cost at most 1.3 times the local game's CPU. Both must end with the
-# same result and the same final state hash. Then a second game starts and the guest is
-# killed: the host must say "Connection lost" within 3 s and be back on the start screen.
+# same result and the same final state hash. After a few seconds on the result the host plays
+# again: both machines start the next game with the whole countdown, as the first, and end it
+# alike. Then a third game starts and the guest is killed: the host must say "Connection lost"
+# within 3 s and be back on the start screen.
 #
 #   net_play.sh GAME RELAY PADDLE_LATENCY ARTEFACT_DIR
 
@@ -35,12 +37,36 @@ for cpu in "$host_cpu" "$guest_cpu"; do
         awk -v n="$cpu" -v l="$local_cpu" 'BEGIN { exit !(n <= 1.3 * l) }'
 done
 
+# Four seconds on the result, then the host's Play Again and Party: each machine's next game
+# starts as its first did, with the whole countdown (the digit 3, the clock's dashes and no
+# score half a second in). The host's Esc ends it a few seconds later, on both alike.
+sleep 4
+DISPLAY=$host_display xdotool mousemove 230 272 click 1
+sleep 0.5
+keys "$host_display" 3
+countdown_shots 06-countdown-again
+for side in host guest; do
+    display=${side}_display
+    differ=$(same_start "${!display}" "03-countdown-$side" "06-countdown-again-$side")
+    check "the $side's next game starts as its first did, half a second in ($differ pixels\
+ differ from 03-countdown-$side)" test "${differ:-x}" = 0
+done
+sleep 4
+keys "$host_display" Escape
+check "the host's second game ends" wait_for_line_count "$ART/host.log" "network game over" 2 10
+check "the guest's second game ends" wait_for_line_count "$ART/guest.log" "network game over" 2 10
+host_end=$(grep "network game over" "$ART/host.log" | sed -n '2s/.*final state hash //p')
+guest_end=$(grep "network game over" "$ART/guest.log" | sed -n '2s/.*final state hash //p')
+check "the second game ends in the same state on both sides ($host_end)" \
+    test -n "$host_end" -a "$host_end" = "$guest_end"
+
 # Play Again: the host chooses Party again; then the guest's process dies.
+sleep 1
 DISPLAY=$host_display xdotool mousemove 230 272 click 1
 sleep 0.5
 keys "$host_display" 3
 sleep 5
-shot "$guest_display" 06-guest-second-game
+shot "$guest_display" 07-guest-third-game
 kill -9 "$guest_pid"
 killed_at=$(e2e_now)
 if wait_for_line "$ART/host.log" "network play ended" 5; then
@@ -53,7 +79,7 @@ fi
 check "the host says the connection was lost" grep -q "network play ended: Connection lost" \
     "$ART/host.log"
 sleep 0.5
-shot "$host_display" 07-host-connection-lost
+shot "$host_display" 08-host-connection-lost
 check "the host process is still there" kill -0 "$host_pid"
 # The message stands over the start screen it came back to (390 x 312 at 120, 89), holds the
 # keyboard, and hands it back to the start screen as it goes.

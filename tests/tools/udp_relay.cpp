@@ -4,8 +4,8 @@
 
 // A UDP relay for trying network play on one machine over a poor link: the guest sends to
 // the relay instead of the host, and every datagram, either way, may be dropped, delayed,
-// jittered or held back so that later ones overtake it. The choices come from a seeded
-// generator, so a run can be repeated datagram for datagram.
+// jittered, held back so that later ones overtake it, or delivered twice. The choices come from a
+// seeded generator, so a run can be repeated datagram for datagram.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -36,7 +36,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr char usage[] = "usage: udp_relay --listen PORT --to HOST:PORT [--delay MS] [--jitter MS] "
-                         "[--drop P] [--reorder P] [--seed N] [--report FILE]\n";
+                         "[--drop P] [--reorder P] [--duplicate P] [--seed N] "
+                         "[--report FILE] [--trace FILE]\n";
 
 constexpr int maxDelayMs = 60000;
 // Enough for the host, the guest and a few further connection attempts; any more addresses
@@ -51,8 +52,10 @@ struct Options {
     int jitterMs = 0;
     double drop = 0;
     double reorder = 0;
+    double duplicate = 0;
     std::uint64_t seed = 1;
     std::string reportPath;
+    std::string tracePath;
 };
 
 template <typename T> bool parseNumber(std::string_view text, T& value)
@@ -107,10 +110,15 @@ std::optional<Options> parseArguments(int argc, char** argv)
             good = parseProbability(value, options.drop);
         } else if (name == "--reorder") {
             good = parseProbability(value, options.reorder);
+        } else if (name == "--duplicate") {
+            good = parseProbability(value, options.duplicate);
         } else if (name == "--seed") {
             good = parseNumber(value, options.seed);
         } else if (name == "--report") {
             options.reportPath = value;
+            good = !value.empty();
+        } else if (name == "--trace") {
+            options.tracePath = value;
             good = !value.empty();
         }
         if (!good)
@@ -181,6 +189,7 @@ struct Counts {
     std::uint64_t received = 0;
     std::uint64_t dropped = 0;
     std::uint64_t reordered = 0;
+    std::uint64_t duplicated = 0;
     std::uint64_t delivered = 0;
     std::uint64_t failed = 0;
     double delaySumMs = 0;
@@ -252,6 +261,9 @@ public:
         }
     }
 
+    // Each datagram's fate, one line each, to this file from now on.
+    void traceTo(std::FILE* file) { traceFile_ = file; }
+
     bool writeReport(std::FILE* out) const
     {
         const char* names[2] = {"to_host", "to_guest"};
@@ -270,6 +282,7 @@ public:
             line(names[d], "received", c.received);
             line(names[d], "dropped", c.dropped);
             line(names[d], "reordered", c.reordered);
+            line(names[d], "duplicated", c.duplicated);
             line(names[d], "delivered", c.delivered);
             line(names[d], "failed", c.failed);
             line(names[d], "pending", pending[d]);
@@ -356,13 +369,15 @@ private:
         Lane& lane = guests_[guest].lanes[direction];
         Counts& counts = counts_[direction];
         ++counts.received;
-        // Three draws for every datagram whatever happens to it, so the n-th datagram meets
+        // Four draws for every datagram whatever happens to it, so the n-th datagram meets
         // the same choices for a seed even when the other settings change.
         const double dropDraw = unit(lane.random);
         const double jitterDraw = unit(lane.random);
         const double reorderDraw = unit(lane.random);
+        const double duplicateDraw = unit(lane.random);
         if (dropDraw < options_.drop) {
             ++counts.dropped;
+            trace(now, direction, size, "dropped");
             return;
         }
         const double delayMs = std::max(
@@ -378,10 +393,17 @@ private:
             due = std::max(due, lane.lastDue);
             lane.lastDue = due;
         }
-        held_.push_back({due, arrivals_++, now, guest, direction,
-                         std::vector<char>(buffer_.begin(),
-                                           buffer_.begin() + static_cast<std::ptrdiff_t>(size))});
-        std::push_heap(held_.begin(), held_.end(), later);
+        std::vector<char> bytes(buffer_.begin(),
+                                buffer_.begin() + static_cast<std::ptrdiff_t>(size));
+        const bool twice = duplicateDraw < options_.duplicate;
+        if (twice)
+            ++counts.duplicated;
+        trace(now, direction, size, twice ? "passed twice" : "passed");
+        // The copy, if any, right behind the original, as from a link that sends it twice.
+        for (int copy = twice ? 2 : 1; copy > 0; --copy) {
+            held_.push_back({due, arrivals_++, now, guest, direction, bytes});
+            std::push_heap(held_.begin(), held_.end(), later);
+        }
     }
 
     void deliverDue()
@@ -409,6 +431,18 @@ private:
         }
     }
 
+    // One line a datagram, when asked for: ms since the start, its way, its size, its fate.
+    void trace(Clock::time_point now, Direction direction, std::size_t size, const char* fate)
+    {
+        if (!traceFile_)
+            return;
+        std::fprintf(traceFile_, "%.1f %s %zu %s\n",
+                     std::chrono::duration<double, std::milli>(now - started_).count(),
+                     direction == ToHost ? "to_host" : "to_guest", size, fate);
+    }
+
+    std::FILE* traceFile_ = nullptr;
+    const Clock::time_point started_ = Clock::now();
     const Options options_;
     const int listener_;
     const sockaddr_in host_;
@@ -455,7 +489,18 @@ int main(int argc, char** argv)
                  options->host.c_str(), unsigned{options->hostPort});
 
     Relay relay(*options, listener, *host);
+    std::FILE* trace = nullptr;
+    if (!options->tracePath.empty()) {
+        trace = std::fopen(options->tracePath.c_str(), "w");
+        if (!trace) {
+            std::fprintf(stderr, "udp_relay: cannot write %s\n", options->tracePath.c_str());
+            return 1;
+        }
+        relay.traceTo(trace);
+    }
     relay.run();
+    if (trace)
+        std::fclose(trace);
 
     std::FILE* report =
         options->reportPath.empty() ? stderr : std::fopen(options->reportPath.c_str(), "w");
