@@ -408,6 +408,7 @@ while True:
     time.sleep(max(0.0, next_at - time.monotonic()))
 ' "$1" "$2" "$ART/noise.txt" &
     pids+=($!)
+    # shellcheck disable=SC2034 # for the test to stop
     NOISE_PID=$!
 }
 
@@ -429,5 +430,6 @@ busy_compiler()
         done
     ) &
     pids+=($!)
+    # shellcheck disable=SC2034 # for the test to stop
     BUSY_PID=$!
 }
