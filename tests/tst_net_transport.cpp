@@ -279,7 +279,7 @@ private slots:
         pair.link->dropToGuestOver = -1;
         QTRY_VERIFY_WITH_TIMEOUT(std::find(pair.guest.received.begin(), pair.guest.received.end(),
                                            message) != pair.guest.received.end(),
-                                 10000);
+                                 15000); // the next resend: its wait has doubled meanwhile
         traffic.stop();
         QCOMPARE(pair.host.disconnected + pair.guest.disconnected, 0);
     }
