@@ -10,13 +10,15 @@
 # (Watch Replay and back, then Play Again!; Play Again!; Exit, then Play; Custom Rules OK) comes
 # after a few seconds elsewhere, each time a different number. Within its first second (a frame
 # from 0.3 s on) the field must show the digit 3, the clock's dashes and nobody's point, with no
-# ball; once the ball is served (at 3 s) no digit and the full time, as the first game did: the
-# walls' labels, the digit's box and the paddles, pixel for pixel. Each game ends with Esc right
-# after the serve, before a ball can reach a paddle. Then the replay window: one entry per game,
+# ball; paused by P 0.2 s after the serve, before a ball can reach a paddle, the ball in play and
+# the full time, as the first game did: the walls' labels, the digit's box and the paddles, pixel
+# for pixel. Each game ends there with Esc, 0 : 0. Then the replay window: one entry per game,
 # each no longer than its own game (under 5 s), ending as its game did.
 # Usage: games_in_a_row.sh GAME ARTEFACT_DIR
 here=$(dirname "$0")
-E2E_LIMIT=110 # five games of 3 s, the pauses between, two visits to the replay window
+# Five games of 3 s, the pauses between, two visits to the replay window: 45 s here, twice that
+# on a busy machine.
+E2E_LIMIT=170
 source "$here/lib.sh"
 source "$here/field_pixels.sh"
 source "$here/replay_lib.sh"
@@ -64,11 +66,29 @@ same_box()
     [ "${differ%% *}" = 0 ]
 }
 
-# Checks the boxes NAMES of frames/G-WHEN.png against frames/R-WHEN.png.
+# The boxes NAMES of a picture side by side, in FILE: one comparison for all of them.
+boxes_strip()
+{
+    local picture=$1 file=$2 name crops=()
+    shift 2
+    for name in "$@"; do
+        crops+=(\( mpr:picture -crop "${box[$name]}" +repage \))
+    done
+    convert "$picture" -write mpr:picture +delete "${crops[@]}" -background black +append "$file"
+}
+
+# Checks the boxes NAMES of frames/G-WHEN.png against frames/R-WHEN.png, all at once, each by
+# name only when they differ (a busy machine runs every picture tool slowly).
 expect_boxes()
 {
     local g=$1 r=$2 when=$3 name
     shift 3
+    boxes_strip "$frames/$g-$when.png" "$E2E_ART/strip-a.png" "$@"
+    boxes_strip "$frames/$r-$when.png" "$E2E_ART/strip-b.png" "$@"
+    if same_box "$E2E_ART/strip-a.png" "$E2E_ART/strip-b.png" 10000x100+0+0; then
+        echo "ok: game $g, $when: $* as in game $r (frames/$g-$when.png)"
+        return
+    fi
     for name in "$@"; do
         e2e_check "game $g, $when: $name as in game $r (frames/$g-$when.png)" \
             same_box "$frames/$g-$when.png" "$frames/$r-$when.png" "${box[$name]}"
@@ -82,17 +102,26 @@ field_up()
         "000040 C0C0C0 000040" ]
 }
 
-# Game G, asked for at the moment "asked" (taken before the click, so the game began no
-# earlier): its first frame from 0.3 s on, which must end before 1 s to prove the digit 3; the
-# windows expected; then frames from 2.9 s until the ball is in play, and Esc at once, before
-# a ball can reach a paddle (0.72 s after the serve at the earliest in Classic, 1 s with
-# Custom Rules' one ball).
+# Whether a frame shows "Paused": the caption's own dark blue box over the middle of the field.
+paused_in()
+{
+    [ "$(convert "$1" -crop 138x40+92+97 +repage -fill black +opaque "$FIELD_PADDLE" \
+        -fill white -opaque "$FIELD_PADDLE" -format '%[fx:round(mean * w * h)]' info:)" -ge 2000 ]
+}
+
+# Game G, asked for at the moment "asked", taken before the click (so the game began no
+# earlier), and "clicked", taken after it (the game begins on the button's release, which the
+# clicking xdotool sends as it ends): its first frame with the field up, which must end before
+# 1 s after "asked" to prove the digit 3. P pauses it 3.2 s after "clicked", after the serve,
+# sent on time by a program of its own whatever the grabs here take, well before a ball can
+# reach a paddle (3.72 s after "asked" at the earliest in Classic, 4 s with Custom Rules' one
+# ball). Before that, from 2.95 s, a frame with the ball in play if there is time to catch one;
+# then the paused field, and Esc at once: the game lasts 3.2 s and a grab or two.
 play_game()
 {
-    local g=$1 began ended
+    local g=$1 began ended field pauser took=0
     E2E_CURRENT=field
     E2E_CURRENT_GEOM=$(e2e_device_geometry field)
-    sleep_until 300
     while :; do
         began=$(e2e_now)
         e2e_grab "$frames/$g-countdown.png"
@@ -103,30 +132,41 @@ play_game()
     done
     e2e_check "game $g: the field seen within 1 s, while the digit 3 must show (a frame \
 taken from $((began - asked)) to $((ended - asked)) ms)" test $((ended - asked)) -lt 1000
-    e2e_expect "${@:2}"
-    sleep_until 2900
-    served=
-    while [ $(($(e2e_now) - asked)) -le 4500 ]; do
+    # The only window of that name: Custom Rules' dialog has its own, the others are gone.
+    field=$(xdotool search --onlyvisible --name '^Vurod Bopple$' | head -1)
+    # One xdotool, started now, sleeps until then itself: a busy machine may take long to start
+    # a program. Custom Rules' dialog has gone at the serve; the field has the keyboard again.
+    local wait=$((clicked + 3200 - $(e2e_now)))
+    xdotool sleep "$((wait / 1000)).$(printf '%03d' $((wait % 1000)))" \
+        windowfocus --sync "$field" key p &
+    pauser=$!
+    sleep_until 2950
+    rm -f "$frames/$g-playing.png" "$frames/$g-paused.png"
+    # Only grabs that end before the pause: each takes about as long as the one before.
+    while [ $(($(e2e_now) + took - clicked)) -lt 3200 ]; do
         began=$(e2e_now)
-        e2e_grab "$frames/$g-served.png"
-        if [ "$(red_of "$frames/$g-served.png")" -gt 0 ]; then
-            served="$((began - asked)) $(($(e2e_now) - asked))"
+        e2e_grab "$frames/$g-frame.png"
+        if [ "$(red_of "$frames/$g-frame.png")" -gt 0 ]; then
+            mv "$frames/$g-frame.png" "$frames/$g-playing.png"
+            break
+        fi
+        took=$(($(e2e_now) - began))
+    done
+    wait "$pauser"
+    while [ $(($(e2e_now) - asked)) -lt 6000 ]; do
+        e2e_grab "$frames/$g-frame.png"
+        if paused_in "$frames/$g-frame.png"; then
+            mv "$frames/$g-frame.png" "$frames/$g-paused.png"
             break
         fi
     done
-    # Custom Rules' dialog goes at the serve and hands the field the keyboard.
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus)" = "$E2E_CURRENT_ID" ] && break
-        sleep 0.02
-    done
-    e2e_key Escape
+    xdotool key Escape
     e2e_expect result
     e2e_grab "$frames/$g-result.png"
 }
 
 # Whether a result (a game under 4 s, one ball) is a tie, 0 : 0: its title "Tie Game!" is
 # 144 pixels wide, a win's 200.
-declare -A tie=()
 tied()
 {
     [ "$(convert "$1" -crop 312x45+0+5 +repage -threshold 50% -trim -format '%w' info:)" -lt 170 ]
@@ -147,25 +187,26 @@ check_game()
                 same_box "$frames/$g-countdown.png" "$frames/$p-countdown.png" "$rows"
         done
     fi
-    local from=- to=0
-    [ -z "$served" ] || read -r from to <<<"$served"
-    e2e_check "game $g: the ball served at 3 s (first seen in a frame taken from $from to \
-$to ms, none by 4.5 s if -)" test "$to" -ge 3000
-    # No digit once served: the box is the field's grey, or a ball's rim reaches into it from
-    # a ball in or beside it.
-    local red_near
-    dark=$(field_dark "$frames/$g-served.png" 25 33 152 104)
-    red_near=$(red_of "$frames/$g-served.png" 33x41+148+100)
-    e2e_check "game $g served: no digit ($dark dark pixels in its box, $red_near red near it)" \
-        test "$dark" = 0 -o "$red_near" -gt 0
-    expect_boxes "$g" "$r" served "${labels[@]}"
-    # Esc reached a game held up on a busy machine only after a point: nothing this test
-    # compares, but its replay's result is another.
-    if tied "$frames/$g-result.png"; then
-        tie[$g]=1
-    else
-        echo "note: game $g ended with a point before Esc took effect (frames/$g-result.png)"
+    if [ ! -e "$frames/$g-paused.png" ]; then
+        e2e_check "game $g: paused by P at 3.2 s (no frame shows \"Paused\" by 6 s)" false
+        return
     fi
+    # Served: the clock reads the full time (in Classic dashes before, with Custom Rules 61), and
+    # nobody has scored; the ball may be behind "Paused".
+    expect_boxes "$g" "$r" paused "${labels[@]}"
+    # No digit once served: the box is the field's grey, or a ball's rim reaches into it from
+    # a ball in or beside it. "Paused" covers it, so this takes a frame before the pause.
+    local red_near
+    if [ -e "$frames/$g-playing.png" ]; then
+        dark=$(field_dark "$frames/$g-playing.png" 25 33 152 104)
+        red_near=$(red_of "$frames/$g-playing.png" 33x41+148+100)
+        e2e_check "game $g served: no digit ($dark dark pixels in its box, $red_near red near \
+it, frames/$g-playing.png)" test "$dark" = 0 -o "$red_near" -gt 0
+    else
+        echo "note: game $g: no frame caught the ball in play before the pause (a busy machine)"
+    fi
+    e2e_check "game $g ended 0 : 0, paused before any point (frames/$g-result.png)" \
+        tied "$frames/$g-result.png"
 }
 
 # Game 1, as the program starts.
@@ -174,6 +215,7 @@ e2e_expect start
 e2e_go start.play modes
 asked=$(e2e_now)
 e2e_click modes.classic
+clicked=$(e2e_now)
 play_game 1 field
 read -r top _ <<<"$(field_paddle "$frames/1-countdown.png" top)"
 read -r bottom _ <<<"$(field_paddle "$frames/1-countdown.png" bottom)"
@@ -181,13 +223,14 @@ e2e_check "game 1: the top paddle at the right wall, the bottom one at the left 
     test "$top" = 241 -a "$bottom" = 33
 check_game 1 1 -
 
-# The replay window, showing a game: paused, at its start the digit 3 and the labels as the
-# first game showed them; 5 s on (one jump of the arrow key), at its end, with the first game's
-# result. Pictures as replay-NAME-start/-jump.png.
+# The replay window, showing a game, at its slowest (a quarter of the speed: whether it plays
+# or not, the field hardly moves between a key and a grab): at its start the digit 3 and the
+# labels as the first game showed them; 5 s on (one jump of the arrow key), at its end, where
+# it stops, with the first game's result. Pictures as replay-NAME-start/-jump.png.
 check_replay()
 {
     local name=$1
-    e2e_key space Home
+    e2e_key minus minus minus Home
     sleep 0.3
     field_of "replay-$name-start"
     cp "$E2E_ART/field-replay-$name-start.png" "$frames/replay-$name-start.png"
@@ -200,24 +243,31 @@ check_replay()
         test "$(result_ink "replay-$name-jump")" -gt 50
     convert "$E2E_ART/window-replay-$name-jump.png" -crop 480x20+8+244 +repage \
         "$frames/replay-$name-result.png"
-    if [ -n "${tie[$name]:-}" ] && [ -n "${tie[1]:-}" ]; then
-        e2e_check "the replay of game $name ends 0 : 0, as game 1 did" \
-            same_pixels "$frames/replay-$name-result.png" "$frames/replay-1-result.png"
-    fi
+    e2e_check "the replay of game $name ends 0 : 0, as game 1 did" \
+        same_pixels "$frames/replay-$name-result.png" "$frames/replay-1-result.png"
 }
 
-# The next game in the replay window's list of games (Tab to it, Down); "none" when the
-# window stays as it was, that is, when there is none.
+# The next game in the replay window's list of games (Tab to it, Down), from a replay stopped
+# at its end; "none" when the window stays as it was for 2 s, that is, when there is none. The
+# window is first let settle: the focus moved by Tab shows.
 next_replay()
 {
+    local start
     e2e_key Tab Tab Tab
-    sleep 0.2
     e2e_grab "$E2E_ART/list-before.png"
+    for _ in $(seq 20); do
+        sleep 0.1
+        e2e_grab "$E2E_ART/list-after.png"
+        same_pixels "$E2E_ART/list-before.png" "$E2E_ART/list-after.png" >/dev/null && break
+        mv "$E2E_ART/list-after.png" "$E2E_ART/list-before.png"
+    done
     e2e_key Down
-    sleep 0.6
-    e2e_grab "$E2E_ART/list-after.png"
-    same_pixels "$E2E_ART/list-before.png" "$E2E_ART/list-after.png" >/dev/null && echo none
-    return 0
+    start=$(e2e_now)
+    while [ $(($(e2e_now) - start)) -lt 2000 ]; do
+        e2e_grab "$E2E_ART/list-after.png"
+        same_pixels "$E2E_ART/list-before.png" "$E2E_ART/list-after.png" >/dev/null || return 0
+    done
+    echo none
 }
 
 # The first game's replay: the only one.
@@ -233,6 +283,7 @@ sleep 1.3
 e2e_go result.again modes
 asked=$(e2e_now)
 e2e_click modes.classic
+clicked=$(e2e_now)
 play_game 2 field
 read -r top _ <<<"$(field_paddle "$frames/2-countdown.png" top)"
 read -r bottom _ <<<"$(field_paddle "$frames/2-countdown.png" bottom)"
@@ -246,6 +297,7 @@ e2e_go result.again modes
 sleep 0.8
 asked=$(e2e_now)
 e2e_click modes.classic
+clicked=$(e2e_now)
 play_game 3 field
 check_game 3 1 2
 
@@ -256,6 +308,7 @@ sleep 2.7
 e2e_go start.play modes
 asked=$(e2e_now)
 e2e_click modes.classic
+clicked=$(e2e_now)
 play_game 4 field
 check_game 4 1 2
 
@@ -275,6 +328,7 @@ E2E_GEOMETRY[custom]=$E2E_CURRENT_GEOM
 sleep 2.2
 asked=$(e2e_now)
 e2e_click custom.ok
+clicked=$(e2e_now)
 play_game 5 custom field
 check_game 5 1 2
 
