@@ -8,12 +8,13 @@
 # Games in a row on the real clock, one game process: every game starts as the first one did,
 # whatever time the player spent between them and whichever way they came back in. Each way in
 # (Watch Replay and back, then Play Again!; Play Again!; Exit, then Play; Custom Rules OK) comes
-# after a few seconds elsewhere, each time a different number. Within its first second (a frame
-# from 0.3 s on) the field must show the digit 3, the clock's dashes and nobody's point, with no
-# ball; paused by P 0.2 s after the serve, before a ball can reach a paddle, the ball in play and
-# the full time, as the first game did: the walls' labels, the digit's box and the paddles, pixel
-# for pixel. Each game ends there with Esc, 0 : 0. Then the replay window: one entry per game,
-# each no longer than its own game (under 5 s), ending as its game did.
+# after a few seconds elsewhere, each time a different number. Within its first second the
+# field must show the digit 3, the clock's dashes and nobody's point, with no ball, as the first
+# game did (the walls' labels, the digit's box and the paddles, pixel for pixel); paused by P
+# 0.2 s after the serve, before a ball can reach a paddle, the full time and no point, and no
+# digit in a frame caught before the pause. Each game ends there with Esc, 0 : 0. Then the
+# replay window: one entry per game, each no longer than its own game (under 5 s), ending as its
+# game did.
 # Usage: games_in_a_row.sh GAME ARTEFACT_DIR
 here=$(dirname "$0")
 # Five games of 3 s, the pauses between, two visits to the replay window: 45 s here, twice that
