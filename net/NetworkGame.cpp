@@ -235,10 +235,32 @@ void NetworkGame::request(const Match::Input& input)
     Match::Input own = input;
     own.player = std::uint8_t(localPlayer_);
     const Match::TimedInput timed{clock_.now() + delayMs_, own, delayMs_ == 0};
+    if (!changes(timed))
+        return; // a held key's auto-repeat: nothing to send
     rollback_->add(timed);
     exchange_.addLocal(entryOf(timed));
     run();
     sendInputs(); // the sooner the other has it, the less it corrects
+}
+
+bool NetworkGame::changes(const Match::TimedInput& timed) const
+{
+    const Match::Input::Kind kind = timed.input.kind;
+    if (kind != Match::Input::Press && kind != Match::Input::Release)
+        return true;
+    // The match as this player's input will find it: with their own inputs
+    // still to take effect (a network delay) applied first.
+    Match then = rollback_->match();
+    for (const Match::TimedInput& mine : rollback_->inputs()) {
+        if (mine.at <= then.now() || mine.input.player != localPlayer_)
+            continue;
+        mine.afterTimers ? then.advanceTo(mine.at) : then.advanceBefore(mine.at);
+        then.apply(mine.input);
+    }
+    timed.afterTimers ? then.advanceTo(timed.at) : then.advanceBefore(timed.at);
+    // A press while paused here may come after the other machine's end of
+    // the pause, which has not arrived yet: it goes.
+    return then.paused || then.changedBy(timed.input);
 }
 
 void NetworkGame::sendInputs()

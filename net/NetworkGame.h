@@ -112,6 +112,9 @@ public:
 private:
     std::int64_t tickMs() const { return start_.settings.tickInterval; }
     void request(const Match::Input& input);
+    // Whether this player's input changes what they hold (a held key's
+    // auto-repeat does not) when it takes effect.
+    bool changes(const Match::TimedInput& timed) const;
     void boundaryFinal(std::int64_t at, const Match& match);
     void sendInputs();
     void raiseLimit();

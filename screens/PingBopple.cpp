@@ -373,9 +373,9 @@ void PingBopple::PaddleRelease(int player, PaddleDirection direction)
 void PingBopple::request(const Match::Input& input)
 {
     // Only a change of what a player holds is an input: a held key's
-    // auto-repeat is neither recorded nor sent. In network play the pause may
-    // already be over on the other machine, so a press made while paused goes.
-    if (!match_.changedBy(input) && !(requests_ && match_.paused))
+    // auto-repeat is not recorded. The network game judges its own player's
+    // inputs, on the match as they will find it.
+    if (!requests_ && !match_.changedBy(input))
         return;
     if (requests_)
         requests_(input);

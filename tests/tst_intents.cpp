@@ -145,105 +145,74 @@ private slots:
     }
 
     // Only a change of what a player holds is an input: a held key's
-    // auto-repeat (a press every 33 ms here) is neither recorded nor sent,
-    // and the game goes exactly as if every repeat had been applied.
+    // auto-repeat (a press every 33 ms here) is not recorded, and the game
+    // goes exactly as if every repeat had been applied (the network game's
+    // own judgement is tested with it).
     // Events at moments from the start: "L+" / "L-" player 1's Left down / up,
     // "L*" its auto-repeat until the next event, "P" the pause key, "" none.
     void autoRepeatIsNoInput_data()
     {
         QTest::addColumn<KeyScript>("script");
         QTest::addColumn<int>("recorded"); // inputs in the replay
-        QTest::addColumn<int>("sent");     // inputs a network game sends
         QTest::newRow("held in play")
-            << KeyScript{{3500, "L+"}, {3533, "L*"}, {4500, "L-"}, {5000, ""}} << 2 << 2;
+            << KeyScript{{3500, "L+"}, {3533, "L*"}, {4500, "L-"}, {5000, ""}} << 2;
         // The serve stops the paddle: the first repeat after it starts it again.
         QTest::newRow("held through the serve")
-            << KeyScript{{2500, "L+"}, {2533, "L*"}, {4000, "L-"}, {4500, ""}} << 3 << 3;
-        // While paused a press may count on the other machine, whose pause may
-        // be over already: a network game sends those.
+            << KeyScript{{2500, "L+"}, {2533, "L*"}, {4000, "L-"}, {4500, ""}} << 3;
         QTest::newRow("held across a pause")
             << KeyScript{{3500, "L+"}, {3533, "L*"}, {4000, "P"},  {4001, "L*"},
                          {5000, "P"},  {5001, "L*"}, {5500, "L-"}, {6000, ""}}
-            << 4 << 4 + 30;
+            << 4;
         // Pressed while paused it does nothing: the first repeat after the
         // pause starts the paddle.
         QTest::newRow("pressed while paused")
             << KeyScript{{3500, "P"},  {3600, "L+"}, {3633, "L*"}, {4500, "P"},
                          {4501, "L*"}, {5000, "L-"}, {5500, ""}}
-            << 4 << 4 + 27;
+            << 4;
     }
     void autoRepeatIsNoInput()
     {
         QFETCH(KeyScript, script);
         QFETCH(int, recorded);
-        QFETCH(int, sent);
 
         // The keys on the field; each key and repeat also applied to a copy of
         // the match as it stands, which takes every press.
-        const auto play = [this, &script](Match* everyPress, int* asked) {
-            fx = std::make_unique<GameFixture>();
-            PingBopple& f = fx->field();
-            f.Show();
-            const std::int64_t start = fx->clock().now();
-            f.startGame(Rules::party().setup());
-            if (everyPress)
-                *everyPress = f.match();
-            // What a network game is asked to send, applied at once; like a
-            // network game, it keeps the match shown up to the clock.
-            platform::Timer network;
-            if (asked) {
-                f.setRequests([asked, &f](const Match::Input& input) {
-                    ++*asked;
-                    f.match().advanceTo(f.matchTime());
-                    f.match().apply(input);
-                });
-                network.setHandler([&f] {
-                    f.match().advanceTo(f.matchTime());
-                    f.present();
-                });
-                network.setInterval(1);
-            }
-            const auto key = [&](const Match::Input& input) {
-                if (!everyPress)
-                    return;
-                // The field's timers due at this moment have run before the key.
-                everyPress->advanceTo(fx->clock().now() - start);
-                everyPress->apply(input);
-            };
-            const Match::Input left{Match::Input::Press, 1, PaddleDirection::Left};
-            bool repeating = false;
-            for (const auto& [moment, event] : script) {
-                while (repeating && fx->clock().now() + 33 < start + moment) {
-                    fx->clock().advance(33);
-                    fx->press(Qt::Key_Left, true);
-                    key(left);
-                }
-                fx->clock().advance(start + moment - fx->clock().now());
-                repeating = event == "L*";
-                if (event == "P") {
-                    fx->press(Qt::Key_P);
-                    key({Match::Input::Pause});
-                } else if (event == "L+") {
-                    fx->press(Qt::Key_Left);
-                    key(left);
-                } else if (event == "L-") {
-                    fx->release(Qt::Key_Left);
-                    key({Match::Input::Release, 1});
-                }
-            }
-            if (everyPress)
-                everyPress->advanceTo(fx->clock().now() - start);
+        fx = std::make_unique<GameFixture>();
+        PingBopple& f = fx->field();
+        f.Show();
+        const std::int64_t start = fx->clock().now();
+        f.startGame(Rules::party().setup());
+        Match everyPress = f.match();
+        const auto key = [&](const Match::Input& input) {
+            // The field's timers due at this moment have run before the key.
+            everyPress.advanceTo(fx->clock().now() - start);
+            everyPress.apply(input);
         };
-
-        Match everyPress;
-        play(&everyPress, nullptr);
-        QCOMPARE(fx->match().hash(), everyPress.hash());
-        QVERIFY(fx->field().recording());
-        QCOMPARE(int(fx->field().recording()->inputs.size()), recorded);
-
-        int asked = 0;
-        play(nullptr, &asked);
-        QCOMPARE(asked, sent);
+        const Match::Input left{Match::Input::Press, 1, PaddleDirection::Left};
+        bool repeating = false;
+        for (const auto& [moment, event] : script) {
+            while (repeating && fx->clock().now() + 33 < start + moment) {
+                fx->clock().advance(33);
+                fx->press(Qt::Key_Left, true);
+                key(left);
+            }
+            fx->clock().advance(start + moment - fx->clock().now());
+            repeating = event == "L*";
+            if (event == "P") {
+                fx->press(Qt::Key_P);
+                key({Match::Input::Pause});
+            } else if (event == "L+") {
+                fx->press(Qt::Key_Left);
+                key(left);
+            } else if (event == "L-") {
+                fx->release(Qt::Key_Left);
+                key({Match::Input::Release, 1});
+            }
+        }
+        everyPress.advanceTo(fx->clock().now() - start);
+        QCOMPARE(f.match().hash(), everyPress.hash());
+        QVERIFY(f.recording());
+        QCOMPARE(int(f.recording()->inputs.size()), recorded);
     }
 };
 

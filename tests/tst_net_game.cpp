@@ -349,6 +349,8 @@ private slots:
     void gamesStayInStep_data();
     void gamesStayInStep();
     void ownInputAtOnce();
+    void heldKeySendsNothingMore_data();
+    void heldKeySendsNothingMore();
     void clocksKeptInStep_data();
     void clocksKeptInStep();
     void waitsBeyondThePrediction();
@@ -489,6 +491,66 @@ void NetGameTest::ownInputAtOnce()
         end->round->endHere();
         end->round->finish();
     }
+}
+
+// Only a change of what a player holds goes to the other machine: a held
+// key's auto-repeat sends nothing, whichever paddle the player drives and
+// with a network delay too, where a release may come before its press has
+// taken effect. Both machines see the guest's paddle do what its keys did.
+void NetGameTest::heldKeySendsNothingMore_data()
+{
+    QTest::addColumn<int>("delay"); // ticks
+    QTest::newRow("no delay") << 0;
+    QTest::newRow("a delay of 3 ticks") << 3;
+}
+
+void NetGameTest::heldKeySendsNothingMore()
+{
+    QFETCH(int, delay);
+    End host(1), guest(2);
+    simNow = 0;
+    MemoryLink toGuest({40, 0, 0, 0}, 1), toHost({40, 0, 0, 0}, 2);
+    const net::Start start{1, 5, net::asPlayedBothSides(MainScreen::party, 0)};
+    toGuest.send(start, true);
+    host.begin(start, toGuest, delay);
+    // The guest's own keys give player 1's intents, as on its field.
+    const Match::Input left{Match::Input::Press, 1, PaddleDirection::Left};
+    const Match::Input right{Match::Input::Press, 1, PaddleDirection::Right};
+    const Match::Input release{Match::Input::Release, 1};
+    double stoppedAt = 0;
+    for (; simNow <= 6000; ++simNow) {
+        for (const net::Message& message : toGuest.arrived())
+            if (const auto* s = std::get_if<net::Start>(&message))
+                guest.begin(*s, toHost, delay);
+            else
+                guest.round->receive(message);
+        for (const net::Message& message : toHost.arrived())
+            host.round->receive(message);
+        if (simNow == 3600 || simNow == 5000)
+            guest.requests(simNow == 3600 ? left : right);
+        else if (simNow > 3600 && simNow < 4600 && (simNow - 3600) % 33 == 0)
+            guest.requests(left);                  // auto-repeat
+        else if (simNow == 4600 || simNow == 5010) // before the press takes effect, delayed
+            guest.requests(release);
+        for (End* end : {&host, &guest})
+            if (end->round)
+                end->round->run();
+        if (simNow == 5500)
+            stoppedAt = guest.round->match().paddleLeft[2];
+    }
+    QCOMPARE(guest.round->match().paddleLeft[2], stoppedAt);
+    QCOMPARE(host.round->match().paddleLeft[2], stoppedAt);
+    for (End* end : {&guest, &host})
+        end->round->endHere();
+    const auto& played = guest.round->replay().inputs;
+    QCOMPARE(std::count_if(played.begin(), played.end(),
+                           [](const Match::TimedInput& input) {
+                               return input.input.player == 2 &&
+                                      input.input.kind != Match::Input::End;
+                           }),
+             4);
+    for (End* end : {&host, &guest})
+        end->round->finish();
 }
 
 // The guest starts later than the host by the Start's trip: the host, ahead,
