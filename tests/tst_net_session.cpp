@@ -99,6 +99,9 @@ private:
 
     net::Session& session() { return net::Session::instance(); }
     void greet();
+    // The host starts a Classic game, which the guest ends with Esc at 0.1 s
+    // (and nothing else before 0.2 s): returns with the result window up.
+    void classicEndedByTheGuest();
 };
 
 void NetSessionTest::initTestCase()
@@ -141,6 +144,28 @@ void NetSessionTest::greet()
     QTRY_VERIFY_WITH_TIMEOUT(guest_->first<net::Welcome>(), 3000);
     QVERIFY(session().isConnected());
     QTRY_VERIFY(Forms::mainScreen().isVisible()); // the host chooses the game
+}
+
+void NetSessionTest::classicEndedByTheGuest()
+{
+    bool escaped = false;
+    QTimer guestSide;
+    guestSide.setInterval(20);
+    connect(&guestSide, &QTimer::timeout, this, [&] {
+        const auto start = guest_->first<net::Start>();
+        if (escaped || !start)
+            return;
+        net::Inputs inputs;
+        inputs.round = start->round;
+        inputs.through = 200;
+        inputs.count = 1;
+        inputs.entries[0] = {100, std::uint8_t(Match::Input::End)};
+        guest_->send(inputs);
+        escaped = true;
+    });
+    guestSide.start();
+    QTest::keyClick(&Forms::mainScreen(), Qt::Key_1); // Classic
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::winForm().isVisible(), 8000);
 }
 
 void NetSessionTest::faultsEndPlayWithAMessage_data()
@@ -377,26 +402,7 @@ void NetSessionTest::hostSeesItsGuest()
 void NetSessionTest::resultNamesWhoEnded()
 {
     greet();
-    bool escaped = false;
-    QTimer guestSide;
-    guestSide.setInterval(20);
-    connect(&guestSide, &QTimer::timeout, this, [&] {
-        const auto start = guest_->first<net::Start>();
-        if (escaped || !start)
-            return;
-        // Esc at 0.1 s of the game, and nothing else before 0.2 s.
-        net::Inputs inputs;
-        inputs.round = start->round;
-        inputs.through = 200;
-        inputs.count = 1;
-        inputs.entries[0] = {100, std::uint8_t(Match::Input::End)};
-        guest_->send(inputs);
-        escaped = true;
-    });
-    guestSide.start();
-    QTest::keyClick(&Forms::mainScreen(), Qt::Key_1); // Classic
-    QTRY_VERIFY_WITH_TIMEOUT(Forms::winForm().isVisible(), 8000);
-    guestSide.stop();
+    classicEndedByTheGuest();
     QCOMPARE(Forms::winForm().note(), QString("Player 2 ended the game with Esc."));
     session().leave();
     QCOMPARE(Forms::winForm().note(), QString());
@@ -447,26 +453,7 @@ void NetSessionTest::reopenedWindowSaysWhatIsTrue()
     QFETCH(QString, status);
     greet();
     QTRY_VERIFY(net::networkWindow().status().startsWith("Connected to 127.0.0.1:"));
-    // A game, ended by the guest's Esc at 0.1 s.
-    bool escaped = false;
-    QTimer guestSide;
-    guestSide.setInterval(20);
-    connect(&guestSide, &QTimer::timeout, this, [&] {
-        const auto start = guest_->first<net::Start>();
-        if (escaped || !start)
-            return;
-        net::Inputs inputs;
-        inputs.round = start->round;
-        inputs.through = 200;
-        inputs.count = 1;
-        inputs.entries[0] = {100, std::uint8_t(Match::Input::End)};
-        guest_->send(inputs);
-        escaped = true;
-    });
-    guestSide.start();
-    QTest::keyClick(&Forms::mainScreen(), Qt::Key_1); // Classic
-    QTRY_VERIFY_WITH_TIMEOUT(Forms::winForm().isVisible(), 8000);
-    guestSide.stop();
+    classicEndedByTheGuest();
     QTest::qWait(300); // a moment on the result
     if (guestLeaves)
         guest_->send(net::Bye{net::Bye::Reason::Closed});

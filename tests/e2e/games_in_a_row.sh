@@ -210,18 +210,30 @@ it, frames/$g-playing.png)" test "$dark" = 0 -o "$red_near" -gt 0
         tied "$frames/$g-result.png"
 }
 
+# Game N, Classic, from the mode select: the moments just before and after the click.
+classic_from_modes()
+{
+    asked=$(e2e_now)
+    e2e_click modes.classic
+    clicked=$(e2e_now)
+    play_game "$1" field
+}
+
+# check_paddles N TOP BOTTOM WORDS: the paddles' left edges in game N's countdown.
+check_paddles()
+{
+    local top bottom
+    read -r top _ <<<"$(field_paddle "$frames/$1-countdown.png" top)"
+    read -r bottom _ <<<"$(field_paddle "$frames/$1-countdown.png" bottom)"
+    e2e_check "game $1: $4 ($top, $bottom)" test "$top" = "$2" -a "$bottom" = "$3"
+}
+
 # Game 1, as the program starts.
 e2e_start_game
 e2e_expect start
 e2e_go start.play modes
-asked=$(e2e_now)
-e2e_click modes.classic
-clicked=$(e2e_now)
-play_game 1 field
-read -r top _ <<<"$(field_paddle "$frames/1-countdown.png" top)"
-read -r bottom _ <<<"$(field_paddle "$frames/1-countdown.png" bottom)"
-e2e_check "game 1: the top paddle at the right wall, the bottom one at the left ($top, $bottom)" \
-    test "$top" = 241 -a "$bottom" = 33
+classic_from_modes 1
+check_paddles 1 241 33 "the top paddle at the right wall, the bottom one at the left"
 check_game 1 1 -
 
 # The replay window, showing a game, at its slowest (a quarter of the speed: whether it plays
@@ -282,24 +294,15 @@ e2e_key Escape
 e2e_expect result
 sleep 1.3
 e2e_go result.again modes
-asked=$(e2e_now)
-e2e_click modes.classic
-clicked=$(e2e_now)
-play_game 2 field
-read -r top _ <<<"$(field_paddle "$frames/2-countdown.png" top)"
-read -r bottom _ <<<"$(field_paddle "$frames/2-countdown.png" bottom)"
-e2e_check "game 2: both paddles in the middle, where a game leaves them ($top, $bottom)" \
-    test "$top" = 137 -a "$bottom" = 137
+classic_from_modes 2
+check_paddles 2 137 137 "both paddles in the middle, where a game leaves them"
 check_game 2 1 -
 
 # Game 3: Play Again! after a while on the result, the mode a moment later.
 sleep 2.4
 e2e_go result.again modes
 sleep 0.8
-asked=$(e2e_now)
-e2e_click modes.classic
-clicked=$(e2e_now)
-play_game 3 field
+classic_from_modes 3
 check_game 3 1 2
 
 # Game 4: Exit, a while on the start screen, Play.
@@ -307,10 +310,7 @@ sleep 1.5
 e2e_go result.exit start
 sleep 2.7
 e2e_go start.play modes
-asked=$(e2e_now)
-e2e_click modes.classic
-clicked=$(e2e_now)
-play_game 4 field
+classic_from_modes 4
 check_game 4 1 2
 
 # Game 5: Custom Rules, one ball, its clock running through the countdown from 63 s, so that

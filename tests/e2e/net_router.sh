@@ -190,9 +190,9 @@ play_short_game()
     done
     keys "$host_display" Escape
     check "the host's game reaches its result" \
-        wait_for_count "$ART/host.log" "network game over" "$games" 10
+        wait_for_line_count "$ART/host.log" "network game over" "$games" 10
     check "the $guest's game reaches its result" \
-        wait_for_count "$ART/$guest.log" "network game over" "$guest_games" 10
+        wait_for_line_count "$ART/$guest.log" "network game over" "$guest_games" 10
     local host_end guest_end
     host_end=$(grep "network game over" "$ART/host.log" | tail -1)
     guest_end=$(grep "network game over" "$ART/$guest.log" | tail -1)
@@ -208,17 +208,6 @@ join_outside()
     DISPLAY=$guest_display xdotool type "$external_port"
     keys "$guest_display" alt+j
     sleep 3
-}
-
-wait_for_count()
-{
-    local file=$1 pattern=$2 count=$3 seconds=$4 end
-    end=$(($(e2e_now) + seconds * 1000))
-    while [ "$(e2e_now)" -lt "$end" ]; do
-        [ "$(grep -c "$pattern" "$file" 2>/dev/null)" -ge "$count" ] && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 start_upnpd miniupnpd "HTTP listening"
@@ -291,7 +280,7 @@ keys "$host_display" alt+n
 wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
 check "hosting again maps the port again" \
-    wait_for_count "$ART/host.log" "the router forwards" 2 5
+    wait_for_line_count "$ART/host.log" "the router forwards" 2 5
 check "miniupnpd lists it again" has_mapping "$port" "$port"
 keys "$host_display" Escape
 sleep 0.5
@@ -326,7 +315,7 @@ shot "$neighbour_display" 06-neighbour-result
 # 6. A router that speaks NAT-PMP only: the host is given its port that way, and the outside
 # player joins through it.
 DISPLAY=$host_display xdotool mousemove 374 272 click 1
-check "the host's network play ends again" wait_for_count "$ART/host.log" "network play ended" 3 5
+check "the host's network play ends again" wait_for_line_count "$ART/host.log" "network play ended" 3 5
 sed -i 's/^enable_upnp=yes/enable_upnp=no/; s/^enable_natpmp=no/enable_natpmp=yes/' \
     "$ART/miniupnpd.conf"
 start_upnpd miniupnpd-nat-pmp "Listening for NAT-PMP"
@@ -340,7 +329,7 @@ wait_window "$host_display" "Network Play"
 keys "$host_display" alt+h
 asked=$(e2e_now)
 check "the NAT-PMP router answers within 4 s" \
-    wait_for_count "$ART/host.log" "the router forwards" 3 4
+    wait_for_line_count "$ART/host.log" "the router forwards" 3 4
 echo "the NAT-PMP router's answer came $(($(e2e_now) - asked)) ms after Host"
 external=$(sed -n 's/.*the router forwards \([0-9.]*\) port \([0-9]*\) to port.*/\1 \2/p' \
     "$ART/host.log" | tail -1)
