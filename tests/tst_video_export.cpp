@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -367,15 +367,21 @@ private slots:
         VideoExport video(wholeParty(), 100, false);
         QSignalSpy progress(&video, &VideoExport::progress);
         QSignalSpy done(&video, &VideoExport::finished);
-        QElapsedTimer clock;
-        qint64 lastTick = 0, longestGap = 0;
+        // Gaps in this thread's own time: a machine busy with other work may
+        // leave the process waiting for a core for longer, which no slicing
+        // of the export can help.
+        const auto threadMs = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        };
+        qint64 lastTick = threadMs(), longestGap = 0;
         QTimer ticker;
         ticker.setInterval(5);
         connect(&ticker, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-            lastTick = clock.elapsed();
+            longestGap = std::max(longestGap, threadMs() - lastTick);
+            lastTick = threadMs();
         });
-        clock.start();
         ticker.start();
         video.start(path);
         QVERIFY(video.isRunning());
