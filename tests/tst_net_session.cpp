@@ -129,13 +129,15 @@ void NetSessionTest::cleanup()
     guest_.reset();
     session().leave();
     QTRY_VERIFY(!Forms::pingBopple().isVisible());
-    reader_.stop();
     // Nothing listens once network play is over: the port is free again.
     const auto portFree = [this] {
         QUdpSocket probe;
         return probe.bind(QHostAddress::Any, port_);
     };
     QTRY_VERIFY_WITH_TIMEOUT(portFree(), 2000);
+    // Only now: the words of how the session ended open after it, and on a busy
+    // machine as late as this.
+    reader_.stop();
 }
 
 void NetSessionTest::greet()
